@@ -255,12 +255,18 @@ int Application::run() {
     // A tick this near is not put off for preparation: a picture may take
     // a few milliseconds to decode.
     constexpr std::int64_t kPreparationRoom = 30;
+    // What a tick brings up is touched again this long before it: enough
+    // for a few megabytes, too little for them to go cold again.
+    constexpr std::int64_t kWarmLead = 10;
     while (!finished()) {
         run_due_timers();
         if (finished()) break;
         std::optional<std::int64_t> timeout;
-        if (auto due = next_timer_deadline())
-            timeout = std::max<std::int64_t>(0, *due - m_platform.clock.now_ms());
+        const auto due = next_timer_deadline();
+        if (due) timeout = std::max<std::int64_t>(0, *due - m_platform.clock.now_ms());
+        const bool warm_first =
+            due && *due != m_warmed_for && *timeout > kWarmLead && !brought_up_at(*due).empty();
+        if (warm_first) *timeout -= kWarmLead;
         WaitResult waited;
         if (m_preparation_pending && (!timeout || *timeout >= kPreparationRoom)) {
             // Input first, then one piece of preparation, then look again.
@@ -271,11 +277,21 @@ int Application::run() {
             waited = m_platform.windows.wait(timeout);
         }
         if (waited == WaitResult::Ended) break;
+        if (waited == WaitResult::TimedOut && warm_first) {
+            for (ScreenIndex target : brought_up_at(*due)) warm(target);
+            m_warmed_for = *due;
+        }
     }
     return 0;
 }
 
 namespace {
+
+Size first_picture_size(const ScreenLayout& layout, const Platform& platform) {
+    return layout.window_state == WindowState::Maximized
+               ? platform.windows.display_size()
+               : Size { twips_to_pixels(layout.client_width), twips_to_pixels(layout.client_height) };
+}
 
 // What a screen's load and its first picture need, in that order: its
 // window made ready with its icon, memory for its picture, then what it
@@ -292,11 +308,7 @@ bool nth_need(const ScreenLayout& layout, ScreenIndex i, std::size_t n, const Pl
         return true;
     }
     if (n-- == 0) {
-        const Size size =
-            layout.window_state == WindowState::Maximized
-                ? platform.windows.display_size()
-                : Size { twips_to_pixels(layout.client_width), twips_to_pixels(layout.client_height) };
-        Bitmap::prepare_memory(size);
+        Bitmap::prepare_memory(first_picture_size(layout, platform));
         return true;
     }
     if (!layout.picture.empty() && n-- == 0) {
@@ -317,6 +329,34 @@ bool nth_need(const ScreenLayout& layout, ScreenIndex i, std::size_t n, const Pl
 }
 
 } // namespace
+
+std::vector<ScreenIndex> Application::brought_up_at(std::int64_t deadline) const {
+    std::vector<ScreenIndex> targets;
+    for (const auto& s : m_screens) {
+        if (!s) continue;
+        for (int t : s->timers()) {
+            const Control& timer = s->controls()[t];
+            const Handler* h = s->handler_for(t, Event::Timer);
+            if (!h || !ticking(timer) || timer.deadline != deadline) continue;
+            for (const Step& step : h->steps)
+                if ((step.kind == StepKind::ShowScreen || step.kind == StepKind::MinimizeScreen) &&
+                    !m_screens[std::size_t(step.target)] && m_prepared[std::size_t(step.target)])
+                    targets.push_back(ScreenIndex(step.target));
+        }
+    }
+    return targets;
+}
+
+void Application::warm(ScreenIndex target) {
+    const ScreenLayout& layout = *m_registry[target].layout;
+    m_platform.windows.warm_window(window_spec(layout, target));
+    Bitmap::warm_memory(first_picture_size(layout, m_platform));
+    if (!layout.picture.empty())
+        if (const Bitmap* b = m_platform.pictures.picture(layout.picture)) b->warm();
+    for (const ControlRecord& c : layout.controls)
+        if (c.kind == ControlKind::PictureBox && !c.picture.empty())
+            if (const Bitmap* b = m_platform.pictures.picture(c.picture)) b->warm();
+}
 
 bool Application::prepare_ahead() {
     // The screens a timer of a loaded screen shows or minimises: a tick

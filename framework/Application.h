@@ -77,6 +77,10 @@ private:
     // Decodes or renders one more thing that a screen a timer can bring up
     // will need, so that its load finds it ready. False when nothing is left.
     bool prepare_ahead();
+    // The screens, prepared and not loaded, that the timers due at `deadline` bring up.
+    std::vector<ScreenIndex> brought_up_at(std::int64_t deadline) const;
+    // Touches again what was prepared for a screen, just before its tick.
+    void warm(ScreenIndex);
     // Puts what the last event changed on screen, once no handler is running.
     void flush();
 
@@ -89,10 +93,11 @@ private:
     int m_running_handlers { 0 };
     std::uint64_t m_timer_sequence { 0 };
     std::function<void(std::string_view)> m_report;
-    std::vector<bool> m_prepared;        // by screen: everything its load needs is ready
-    bool m_preparation_pending { true }; // until a look finds nothing left to prepare
-    std::size_t m_preparing { 0 };       // the screen being prepared
-    std::size_t m_prepare_cursor { 0 };  // the next of its needs
+    std::vector<bool> m_prepared;             // by screen: everything its load needs is ready
+    bool m_preparation_pending { true };      // until a look finds nothing left to prepare
+    std::size_t m_preparing { 0 };            // the screen being prepared
+    std::size_t m_prepare_cursor { 0 };       // the next of its needs
+    std::optional<std::int64_t> m_warmed_for; // the deadline whose screens were last warmed
 };
 
 } // namespace gv

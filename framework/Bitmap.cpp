@@ -110,4 +110,21 @@ void Bitmap::prepare_memory(Size size) {
     std::memset(m.spare.address, 0, bytes);
 }
 
+void Bitmap::warm_memory(Size size) {
+    const std::size_t bytes =
+        std::size_t(std::max(0, size.width)) * std::size_t(std::max(0, size.height)) * sizeof(Rgb);
+    Mappings& m = Mappings::get();
+    std::lock_guard guard(m.lock);
+    if (m.spare_fits(bytes)) std::memset(m.spare.address, 0, bytes);
+}
+
+void Bitmap::warm() const {
+    // One read a cache line.
+    constexpr std::size_t kStep = 64 / sizeof(Rgb);
+    Rgb sum = 0;
+    for (std::size_t i = 0; i < m_pixels.size(); i += kStep) sum += m_pixels[i];
+    // Kept, so that the reads are made.
+    asm volatile("" : : "r"(sum));
+}
+
 } // namespace gv

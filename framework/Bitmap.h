@@ -51,6 +51,11 @@ public:
     // Makes memory for a bitmap of this size ready ahead, already touched,
     // so that the next bitmap of that size or a little smaller takes it.
     static void prepare_memory(Size);
+    // Writes again the memory prepare_memory made ready for a bitmap of this
+    // size, and reads this bitmap's pixels: memory left idle for seconds
+    // costs several times as much at its next touch.
+    static void warm_memory(Size);
+    void warm() const;
 
 private:
     int m_width { 0 };

@@ -93,6 +93,9 @@ public:
     // should come at once: a layer may make ready, in idle time, what the
     // window's first picture will need.
     virtual void prepare_window(const WindowSpec&) {}
+    // That window is asked for in a moment: touch again what was made ready
+    // for it, which may have gone cold while it waited.
+    virtual void warm_window(const WindowSpec&) {}
     // Waits at most `timeout_ms` (none: for as long as it takes) for input
     // and delivers the first that arrives.
     virtual WaitResult wait(std::optional<std::int64_t> timeout_ms) = 0;

@@ -88,6 +88,27 @@ TEST(EventLoop, DecodesTheMainMenuAheadOfTheSplashsHandOver) {
         << "last decode at " << at.back() << " ms";
 }
 
+TEST(EventLoop, TouchesWhatATickBringsUpAgainJustBeforeIt) {
+    TimedGuide guide;
+    ASSERT_TRUE(guide.app.start(start_screen()).is_ok());
+    EXPECT_EQ(guide.app.run(), 0);
+    const auto& journal = guide.desktop.journal();
+    auto entries = [&](std::string_view prefix) {
+        return std::ranges::count_if(journal, [&](const std::string& e) { return e.starts_with(prefix); });
+    };
+    auto at_entry = [&](std::string_view entry) {
+        return std::ranges::find(journal, entry) - journal.begin();
+    };
+    // Once, 10 ms before the 5500 ms hand-over, after its preparation and
+    // before its window is asked for; the letters' ticks bring nothing up.
+    const std::string menu = "Interactive Grimveil v2";
+    EXPECT_EQ(entries("warm "), 1);
+    const auto warmed = at_entry("warm " + menu + " at 5490 ms");
+    ASSERT_LT(warmed, std::ssize(journal));
+    EXPECT_LT(at_entry("prepare " + menu), warmed);
+    EXPECT_LT(warmed, at_entry("create " + menu));
+}
+
 TEST(EventLoop, PreparesNothingNoTimerCanBringUp) {
     TimedGuide guide;
     ASSERT_TRUE(guide.app.start(start_screen()).is_ok());

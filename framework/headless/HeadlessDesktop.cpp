@@ -113,6 +113,11 @@ void HeadlessDesktop::prepare_window(const WindowSpec& wanted) {
     m_journal.push_back("prepare " + wanted.title);
 }
 
+void HeadlessDesktop::warm_window(const WindowSpec& wanted) {
+    m_journal.push_back("warm " + wanted.title +
+                        (m_clock ? " at " + std::to_string(m_clock->now_ms()) + " ms" : std::string()));
+}
+
 void HeadlessDesktop::remove(HeadlessWindow* w) {
     std::erase(m_stack, w);
     std::erase(m_created, w);

@@ -13,8 +13,14 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+
+#include <poll.h>
+#include <pthread.h>
 
 namespace gv {
 
@@ -397,8 +403,10 @@ SDL_Window* SdlWindowSystem::make_window(const WindowSpec& wanted) {
         m_scale = read_scale(window, m_largest_artwork);
         SDL_SysWMinfo info;
         SDL_VERSION(&info.version);
-        if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11)
+        if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
             m_shared = SharedImages::open(info.info.x11.display);
+            m_x_connection = ConnectionNumber(info.info.x11.display);
+        }
         if (m_scale != 1) {
             at = place(m_scale);
             SDL_SetWindowSize(window, at.w, at.h);
@@ -456,10 +464,18 @@ void SdlWindowSystem::prepare_window(const WindowSpec& wanted) {
             }
         }
     }
-    if (!m_shared) return;
-    m_shared->prepare(wanted.initial_state == WindowState::Maximized
-                          ? display_pixels()
-                          : Size { wanted.client_size.width * m_scale, wanted.client_size.height * m_scale });
+    if (m_shared) m_shared->prepare(pixels_for(wanted));
+}
+
+void SdlWindowSystem::warm_window(const WindowSpec& wanted) {
+    if (m_shared) m_shared->warm(pixels_for(wanted));
+}
+
+// The display pixels the window's picture will cover.
+Size SdlWindowSystem::pixels_for(const WindowSpec& wanted) const {
+    return wanted.initial_state == WindowState::Maximized
+               ? display_pixels()
+               : Size { wanted.client_size.width * m_scale, wanted.client_size.height * m_scale };
 }
 
 // [event loop]
@@ -525,6 +541,7 @@ void SdlWindowSystem::dispatch(const SDL_Event& e) {
 }
 
 WaitResult SdlWindowSystem::wait(std::optional<std::int64_t> timeout_ms) {
+    if (m_x_connection >= 0) return wait_on_x(timeout_ms);
     SDL_Event e;
     const int got = timeout_ms
                         ? SDL_WaitEventTimeout(&e, int(std::clamp<std::int64_t>(*timeout_ms, 0, 1 << 30)))
@@ -535,6 +552,56 @@ WaitResult SdlWindowSystem::wait(std::optional<std::int64_t> timeout_ms) {
     if (e.type == SDL_QUIT) return WaitResult::Ended;
     dispatch(e);
     return WaitResult::Delivered;
+}
+
+// SDL's own wait counts whole milliseconds from a truncated clock and
+// sleeps in poll(), which the kernel lets end late by a thousandth of the
+// sleep: 2 ms on the splash's hand-over. This one sleeps a thousandth short
+// and looks again, to land within the kernel's fixed 50 us.
+WaitResult SdlWindowSystem::wait_on_x(std::optional<std::int64_t> timeout_ms) {
+    using namespace std::chrono;
+    std::optional<steady_clock::time_point> until;
+    if (timeout_ms)
+        until = steady_clock::time_point(
+            duration_cast<milliseconds>(steady_clock::now().time_since_epoch()) +
+            milliseconds(std::clamp<std::int64_t>(*timeout_ms, 0, std::int64_t(1) << 40)));
+    // SIGINT and SIGTERM come to SDL as a request to quit. Held back except
+    // inside the sleep, so that one arriving just before it cannot be slept
+    // through.
+    sigset_t quit_signals, unblocked;
+    sigemptyset(&quit_signals);
+    sigaddset(&quit_signals, SIGINT);
+    sigaddset(&quit_signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &quit_signals, &unblocked);
+    WaitResult result = WaitResult::TimedOut;
+    while (true) {
+        // Reads what the connection holds, including what Xlib has queued.
+        if (SDL_Event e; SDL_PollEvent(&e)) {
+            if (e.type == SDL_QUIT) {
+                result = WaitResult::Ended;
+            } else {
+                dispatch(e);
+                result = WaitResult::Delivered;
+            }
+            break;
+        }
+        timespec left {};
+        if (until) {
+            std::int64_t remaining = duration_cast<nanoseconds>(*until - steady_clock::now()).count();
+            if (remaining <= 0) break;
+            remaining -= remaining / 1001;
+            left = { time_t(remaining / 1'000'000'000), long(remaining % 1'000'000'000) };
+        }
+        pollfd x { m_x_connection, POLLIN, 0 };
+        // A signal ends the sleep (EINTR) and shows as a quit on the next
+        // look; a lost connection makes Xlib end the program there.
+        if (ppoll(&x, 1, until ? &left : nullptr, &unblocked) < 0 && errno != EINTR) {
+            result = WaitResult::Ended;
+            break;
+        }
+    }
+    pthread_sigmask(SIG_SETMASK, &unblocked, nullptr);
+    return result;
 }
 
 } // namespace gv

@@ -34,6 +34,7 @@ public:
     std::unique_ptr<Window> create_window(const WindowSpec&, WindowEvents&) override;
     // Makes the memory its first picture goes through ready, shared with the X server.
     void prepare_window(const WindowSpec&) override;
+    void warm_window(const WindowSpec&) override;
     // In the program's pixels: the display's divided by the scale.
     Size display_size() const override;
     // Display pixels per program pixel; 1 until the first window is made.
@@ -46,6 +47,8 @@ private:
     friend class SdlWindow;
     void dispatch(const ::SDL_Event&);
     ::SDL_Window* make_window(const WindowSpec&);
+    WaitResult wait_on_x(std::optional<std::int64_t> timeout_ms);
+    Size pixels_for(const WindowSpec&) const;
 
     // Made ahead of their screens' loads, hidden, with the spec they were made for.
     struct ReadyWindow {
@@ -62,6 +65,7 @@ private:
     int m_scale { 1 };
     bool m_scale_known { false };           // read from the desktop with the first window
     std::unique_ptr<SharedImages> m_shared; // none off X, or when the server offers no shared memory
+    int m_x_connection { -1 };              // the X display's socket, waited on directly
 };
 
 } // namespace gv

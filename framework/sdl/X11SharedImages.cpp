@@ -57,11 +57,15 @@ SharedImages::SharedImages(Display* display)
 
 SharedImages::~SharedImages() = default;
 
-std::unique_ptr<SharedSegment> SharedImages::take(std::size_t bytes) {
+std::vector<std::unique_ptr<SharedSegment>>::iterator SharedImages::spare_for(std::size_t bytes) {
     auto best = m_spare.end();
     for (auto it = m_spare.begin(); it != m_spare.end(); ++it)
         if (serves(**it, bytes) && (best == m_spare.end() || (*it)->bytes < (*best)->bytes)) best = it;
-    if (best != m_spare.end()) {
+    return best;
+}
+
+std::unique_ptr<SharedSegment> SharedImages::take(std::size_t bytes) {
+    if (const auto best = spare_for(bytes); best != m_spare.end()) {
         auto segment = std::move(*best);
         m_spare.erase(best);
         return segment;
@@ -105,14 +109,31 @@ void SharedImages::give_back(std::unique_ptr<SharedSegment> segment) {
     if (m_spare.size() > kSpares) m_spare.resize(kSpares);
 }
 
+namespace {
+
+std::size_t bytes_for(Size size) {
+    return std::size_t(std::max(0, size.width)) * std::size_t(std::max(0, size.height)) * 4;
+}
+
+} // namespace
+
 void SharedImages::prepare(Size size) {
-    const std::size_t bytes =
-        std::size_t(std::max(0, size.width)) * std::size_t(std::max(0, size.height)) * 4;
-    if (bytes == 0) return;
-    if (std::ranges::any_of(m_spare, [&](const auto& s) { return serves(*s, bytes); })) return;
+    const std::size_t bytes = bytes_for(size);
+    if (bytes == 0 || spare_for(bytes) != m_spare.end()) return;
     auto segment = take(bytes);
     if (!segment) return;
-    std::memset(segment->info.shmaddr, 0, bytes);
+    touch(*segment, size);
+    give_back(std::move(segment));
+}
+
+void SharedImages::warm(Size size) {
+    const std::size_t bytes = bytes_for(size);
+    if (bytes == 0) return;
+    if (const auto spare = spare_for(bytes); spare != m_spare.end()) touch(**spare, size);
+}
+
+void SharedImages::touch(SharedSegment& segment, Size size) {
+    std::memset(segment.info.shmaddr, 0, bytes_for(size));
     // The server touches its side by writing into it: a picture of the root
     // window as large as the window will be, which the root always covers.
     Screen* screen = DefaultScreenOfDisplay(m_display);
@@ -120,8 +141,8 @@ void SharedImages::prepare(Size size) {
               height = std::min(size.height, HeightOfScreen(screen));
     if (native_pixels(DefaultVisualOfScreen(screen), DefaultDepthOfScreen(screen))) {
         if (XImage* image =
-                XShmCreateImage(m_display, DefaultVisualOfScreen(screen), 24, ZPixmap, segment->info.shmaddr,
-                                &segment->info, unsigned(width), unsigned(height))) {
+                XShmCreateImage(m_display, DefaultVisualOfScreen(screen), 24, ZPixmap, segment.info.shmaddr,
+                                &segment.info, unsigned(width), unsigned(height))) {
             XShmGetImage(m_display, RootWindowOfScreen(screen), image, 0, 0, AllPlanes);
             XSync(m_display, False);
             image->data = nullptr;
@@ -129,7 +150,6 @@ void SharedImages::prepare(Size size) {
             XDestroyImage(image);
         }
     }
-    give_back(std::move(segment));
 }
 
 std::unique_ptr<SharedCanvas> SharedImages::canvas(unsigned long window, Size size) {

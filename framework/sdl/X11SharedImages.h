@@ -60,6 +60,9 @@ public:
 
     // A segment for a window of this many pixels, written by us and by the server.
     void prepare(Size);
+    // Touches again, on both sides, the segment that a window of this many
+    // pixels will take.
+    void warm(Size);
     // Null when the window's pixels are not 32-bit 0x00RRGGBB, or the server
     // will not attach our memory (a server on another machine): the caller
     // then presents another way.
@@ -69,6 +72,10 @@ private:
     friend class SharedCanvas;
     std::unique_ptr<SharedSegment> take(std::size_t bytes);
     void give_back(std::unique_ptr<SharedSegment>);
+    // The spare that take() would hand out for this many bytes, or the end.
+    std::vector<std::unique_ptr<SharedSegment>>::iterator spare_for(std::size_t bytes);
+    // Writes the first `size` of pixels on our side, then on the server's.
+    void touch(SharedSegment&, Size);
 
     _XDisplay* m_display;
     std::vector<std::unique_ptr<SharedSegment>> m_spare; // attached, unused
