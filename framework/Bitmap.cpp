@@ -118,13 +118,17 @@ void Bitmap::warm_memory(Size size) {
     if (m.spare_fits(bytes)) std::memset(m.spare.address, 0, bytes);
 }
 
+namespace {
+// Where warm() leaves what it read, so that the reads are made.
+volatile Rgb g_warm_reads { 0 };
+} // namespace
+
 void Bitmap::warm() const {
     // One read a cache line.
     constexpr std::size_t kStep = 64 / sizeof(Rgb);
     Rgb sum = 0;
     for (std::size_t i = 0; i < m_pixels.size(); i += kStep) sum += m_pixels[i];
-    // Kept, so that the reads are made.
-    asm volatile("" : : "r"(sum));
+    g_warm_reads = sum;
 }
 
 } // namespace gv
