@@ -264,8 +264,12 @@ int Application::run() {
         std::optional<std::int64_t> timeout;
         const auto due = next_timer_deadline();
         if (due) timeout = std::max<std::int64_t>(0, *due - m_platform.clock.now_ms());
-        const bool warm_first =
-            due && *due != m_warmed_for && *timeout > kWarmLead && !brought_up_at(*due).empty();
+        // Looked for once a deadline: the loop comes here at every event.
+        if (due != m_warm_deadline) {
+            m_warm_deadline = due;
+            m_to_warm = due ? brought_up_at(*due) : std::vector<ScreenIndex> {};
+        }
+        const bool warm_first = timeout && *timeout > kWarmLead && !m_to_warm.empty();
         if (warm_first) *timeout -= kWarmLead;
         WaitResult waited;
         if (m_preparation_pending && (!timeout || *timeout >= kPreparationRoom)) {
@@ -278,8 +282,9 @@ int Application::run() {
         }
         if (waited == WaitResult::Ended) break;
         if (waited == WaitResult::TimedOut && warm_first) {
-            for (ScreenIndex target : brought_up_at(*due)) warm(target);
-            m_warmed_for = *due;
+            for (ScreenIndex target : m_to_warm)
+                if (!m_screens[target]) warm(target); // not loaded by a click since
+            m_to_warm.clear();
         }
     }
     return 0;

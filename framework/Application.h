@@ -93,11 +93,12 @@ private:
     int m_running_handlers { 0 };
     std::uint64_t m_timer_sequence { 0 };
     std::function<void(std::string_view)> m_report;
-    std::vector<bool> m_prepared;             // by screen: everything its load needs is ready
-    bool m_preparation_pending { true };      // until a look finds nothing left to prepare
-    std::size_t m_preparing { 0 };            // the screen being prepared
-    std::size_t m_prepare_cursor { 0 };       // the next of its needs
-    std::optional<std::int64_t> m_warmed_for; // the deadline whose screens were last warmed
+    std::vector<bool> m_prepared;                // by screen: everything its load needs is ready
+    bool m_preparation_pending { true };         // until a look finds nothing left to prepare
+    std::size_t m_preparing { 0 };               // the screen being prepared
+    std::size_t m_prepare_cursor { 0 };          // the next of its needs
+    std::optional<std::int64_t> m_warm_deadline; // the deadline m_to_warm was found for
+    std::vector<ScreenIndex> m_to_warm;          // what its ticks bring up, until warmed
 };
 
 } // namespace gv

@@ -96,9 +96,14 @@ template <typename T> void PixelAllocator<T>::release_pixels(void* p, std::size_
 
 template struct PixelAllocator<Rgb>;
 
+namespace {
+std::size_t bytes_of(Size size) {
+    return std::size_t(std::max(0, size.width)) * std::size_t(std::max(0, size.height)) * sizeof(Rgb);
+}
+} // namespace
+
 void Bitmap::prepare_memory(Size size) {
-    const std::size_t bytes =
-        std::size_t(std::max(0, size.width)) * std::size_t(std::max(0, size.height)) * sizeof(Rgb);
+    const std::size_t bytes = bytes_of(size);
     if (!kMapLargeBuffers || bytes < kMappedFrom) return;
     Mappings& m = Mappings::get();
     std::lock_guard guard(m.lock);
@@ -111,8 +116,7 @@ void Bitmap::prepare_memory(Size size) {
 }
 
 void Bitmap::warm_memory(Size size) {
-    const std::size_t bytes =
-        std::size_t(std::max(0, size.width)) * std::size_t(std::max(0, size.height)) * sizeof(Rgb);
+    const std::size_t bytes = bytes_of(size);
     Mappings& m = Mappings::get();
     std::lock_guard guard(m.lock);
     if (m.spare_fits(bytes)) std::memset(m.spare.address, 0, bytes);

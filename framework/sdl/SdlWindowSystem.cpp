@@ -437,7 +437,7 @@ bool same_window(const WindowSpec& a, const WindowSpec& b) {
 std::unique_ptr<Window> SdlWindowSystem::create_window(const WindowSpec& wanted, WindowEvents& events) {
     SDL_Window* window = nullptr;
     const auto ready =
-        std::ranges::find_if(m_ready, [&](const ReadyWindow& r) { return same_window(r.spec, wanted); });
+        std::ranges::find_if(m_ready, [&](const ReadyWindow& r) { return same_window(r.asked, wanted); });
     if (ready != m_ready.end()) {
         window = ready->window;
         m_ready.erase(ready);
@@ -454,7 +454,7 @@ void SdlWindowSystem::prepare_window(const WindowSpec& wanted) {
     // and making one costs the X server's round trips. Not one placed by the
     // cascade, whose place depends on the windows made before it.
     if (m_scale_known && wanted.start_position != StartPosition::WindowsDefault &&
-        std::ranges::none_of(m_ready, [&](const ReadyWindow& r) { return same_window(r.spec, wanted); })) {
+        std::ranges::none_of(m_ready, [&](const ReadyWindow& r) { return same_window(r.asked, wanted); })) {
         if (SDL_Window* window = make_window(wanted)) {
             m_ready.push_back({ wanted, window });
             // At most one for each screen a timer may bring up.

@@ -50,9 +50,9 @@ private:
     WaitResult wait_on_x(std::optional<std::int64_t> timeout_ms);
     Size pixels_for(const WindowSpec&) const;
 
-    // Made ahead of their screens' loads, hidden, with the spec they were made for.
+    // Made ahead of their screens' loads, hidden, with what was asked of them.
     struct ReadyWindow {
-        WindowSpec spec;
+        WindowSpec asked;
         ::SDL_Window* window;
     };
     std::vector<ReadyWindow> m_ready;
