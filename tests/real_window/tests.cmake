@@ -1,0 +1,11 @@
+# The real-window tests: the built program under its own Xvfb, one script each.
+set(GUIDE $<TARGET_FILE:grimveil-guide>)
+grimveil_real_window_test(real_window run.sh ${GUIDE} $<TARGET_FILE:xpixel> $<TARGET_FILE:page_facts>)
+grimveil_real_window_test(real_window_manager window_manager.sh ${GUIDE})
+grimveil_real_window_test(no_display no_display.sh ${GUIDE})
+grimveil_real_window_test(outside_destroy outside_destroy.sh ${GUIDE})
+grimveil_real_window_test(display_lost display_lost.sh ${GUIDE})
+grimveil_real_window_test(scaled_desktop scaled.sh ${GUIDE} $<TARGET_FILE:xpixel>)
+grimveil_real_window_test(no_children no_children.sh ${GUIDE})
+grimveil_real_window_test(nothing_read_or_sent nothing_read_or_sent.sh ${GUIDE})
+grimveil_real_window_test(signals signals.sh ${GUIDE})
