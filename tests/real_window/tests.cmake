@@ -9,3 +9,4 @@ grimveil_real_window_test(scaled_desktop scaled.sh ${GUIDE} $<TARGET_FILE:xpixel
 grimveil_real_window_test(no_children no_children.sh ${GUIDE})
 grimveil_real_window_test(nothing_read_or_sent nothing_read_or_sent.sh ${GUIDE})
 grimveil_real_window_test(signals signals.sh ${GUIDE})
+grimveil_real_window_test(memory_limits memory_limits.sh ${GUIDE})
