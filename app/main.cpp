@@ -3,28 +3,27 @@
 #include "framework/Application.h"
 #include "framework/AssetStore.h"
 #include "framework/platform/FreeTypeFonts.h"
-#include "framework/platform/SdlImageDecoder.h"
-#include "framework/sdl/SdlWindowSystem.h"
+#include "framework/platform/PictureFileDecoder.h"
+#include "framework/xcb/XcbWindowSystem.h"
 #include "screens/Guide.h"
 
 #include <cstdio>
+#include <new>
 
-int main() {
+namespace {
+
+int run() {
     if (std::string problem = grimveil::check_registry(); !problem.empty()) {
         std::fprintf(stderr, "grimveil-guide: %s\n", problem.c_str());
         return 1;
     }
     std::string error;
-    auto windows = gv::SdlWindowSystem::open(error, grimveil::largest_artwork());
+    auto windows = gv::XcbWindowSystem::open(error, grimveil::largest_artwork());
     if (!windows) {
-        std::fprintf(
-            stderr,
-            "grimveil-guide: no display to open windows on (%s); 'make snapshots' renders the screens "
-            "to PNG files without one\n",
-            error.c_str());
+        std::fprintf(stderr, "grimveil-guide: %s\n", error.c_str());
         return 1;
     }
-    gv::SdlImageDecoder decoder;
+    gv::PictureFileDecoder decoder;
     gv::AssetStore assets(grimveil::embedded_assets(), decoder);
     gv::FreeTypeFonts fonts(grimveil::embedded_fonts(), grimveil::font_substitutes());
     gv::SteadyClock clock;
@@ -34,4 +33,17 @@ int main() {
         return 1;
     }
     return app.run();
+}
+
+} // namespace
+
+int main() {
+    // A step that runs out of memory fails its handler; what is left is
+    // memory lacking outside any handler, which ends the program in one line.
+    try {
+        return run();
+    } catch (const std::bad_alloc&) {
+        std::fputs("grimveil-guide: out of memory\n", stderr);
+        return 1;
+    }
 }

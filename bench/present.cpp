@@ -2,7 +2,7 @@
 // scale (GDK_SCALE): run at 1 and at 2 to compare. Prints the median of
 // many presents, each through to the X server's reply.
 //   present [presents]
-#include "framework/sdl/SdlWindowSystem.h"
+#include "framework/xcb/XcbWindowSystem.h"
 
 #include <algorithm>
 #include <chrono>
@@ -26,7 +26,7 @@ struct Ignored final : gv::WindowEvents {
 int main(int argc, char** argv) {
     const int presents = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
     std::string error;
-    auto windows = gv::SdlWindowSystem::open(error, { 800, 600 });
+    auto windows = gv::XcbWindowSystem::open(error, { 800, 600 });
     if (!windows) {
         std::fprintf(stderr, "present: %s\n", error.c_str());
         return 1;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <new>
 
 namespace gv {
 
@@ -28,10 +29,24 @@ std::optional<ScreenIndex> Application::find_screen(std::string_view name) const
     return std::nullopt;
 }
 
+namespace {
+
+// An operation that runs out of memory fails like any other: its handler
+// stops there and is reported, and the program goes on.
+template <typename F> Status out_of_memory_is_failure(F&& operation) {
+    try {
+        return operation();
+    } catch (const std::bad_alloc&) {
+        return Status::failure("out of memory");
+    }
+}
+
+} // namespace
+
 Status Application::start(ScreenIndex first) {
     m_started = true;
     ++m_running_handlers;
-    Status status = show(first);
+    Status status = out_of_memory_is_failure([&] { return show(first); });
     --m_running_handlers;
     flush();
     return status;
@@ -97,9 +112,11 @@ Status Application::show(ScreenIndex i) {
     }
     Screen& s = *m_screens[i];
     if (s.shown()) return Status::ok();
-    s.set_shown(true);
     s.window()->show(s.window_state());
+    // Shown once it has its picture's memory: a show that ran out of it is
+    // tried again by the next.
     s.resize_surface(s.window()->client_size());
+    s.set_shown(true);
     s.invalidate_all();
     return Status::ok();
 }
@@ -136,7 +153,7 @@ void Application::run_handler(ScreenIndex own, const Handler& handler) {
     // screen within the run; each step looks its screen up afresh.
     ++m_running_handlers;
     for (const Step& step : handler.steps) {
-        if (Status status = perform(own, step); !status) {
+        if (Status status = out_of_memory_is_failure([&] { return perform(own, step); }); !status) {
             m_report(std::string(handler.name) + ": " + status.error());
             break;
         }
@@ -281,6 +298,10 @@ int Application::run() {
             waited = m_platform.windows.wait(timeout);
         }
         if (waited == WaitResult::Ended) break;
+        if (waited == WaitResult::Lost) {
+            m_report("grimveil-guide: the connection to the display was lost");
+            return 1;
+        }
         if (waited == WaitResult::TimedOut && warm_first) {
             for (ScreenIndex target : m_to_warm)
                 if (!m_screens[target]) warm(target); // not loaded by a click since

@@ -131,7 +131,9 @@ void Bitmap::warm() const {
     // One read a cache line.
     constexpr std::size_t kStep = 64 / sizeof(Rgb);
     Rgb sum = 0;
-    for (std::size_t i = 0; i < m_pixels.size(); i += kStep) sum += m_pixels[i];
+    const Rgb* pixels = data();
+    const std::size_t count = std::size_t(std::max(0, m_width)) * std::size_t(std::max(0, m_height));
+    for (std::size_t i = 0; i < count; i += kStep) sum += pixels[i];
     g_warm_reads = sum;
 }
 

@@ -261,8 +261,10 @@ void Screen::invalidate(Rect r) {
 }
 
 void Screen::resize_surface(Size size) {
-    if (size == m_surface.size()) return;
-    m_surface = Bitmap(size.width, size.height);
+    Rgb* shared = m_window ? m_window->canvas(size) : nullptr;
+    if (size == m_surface.size() && (shared ? m_surface.data() == shared : !m_surface_shared)) return;
+    m_surface = shared ? Bitmap::over(shared, size) : Bitmap(size.width, size.height);
+    m_surface_shared = shared != nullptr;
     m_dirty.clear();
     invalidate_all();
 }

@@ -107,6 +107,7 @@ private:
     std::vector<int> m_timers;
     const Bitmap* m_background { nullptr };
     Bitmap m_surface;
+    bool m_surface_shared { false }; // painted in the window's own memory
     std::vector<Rect> m_dirty;
     std::vector<Rect> m_presented;
     std::unique_ptr<Window> m_window;

@@ -73,6 +73,12 @@ public:
     virtual void minimize() = 0;
     // The client area's size now: a maximised window covers the display.
     virtual Size client_size() const = 0;
+    // Memory for a picture of this size that the window system reads
+    // itself, so that the picture is painted in place instead of painted and
+    // copied: rows packed, valid until the next call or the window's end.
+    // Null (the default) when the layer has none; the screen then paints
+    // into memory of its own.
+    virtual Rgb* canvas(Size) { return nullptr; }
     // Puts the changed rectangles of the window's picture on screen.
     virtual void present(const Bitmap&, std::span<const Rect> changed) = 0;
 };
@@ -82,6 +88,7 @@ enum class WaitResult {
     Delivered, // input arrived and went to the events of its window
     TimedOut,
     Ended, // the process is asked to end, or nothing can arrive any more
+    Lost,  // the connection to the window system broke
 };
 
 class WindowSystem {

@@ -1,6 +1,6 @@
 // The desktop's scale for real windows: which setting wins, rounding, and
 // the artwork that must still fit.
-#include "framework/sdl/DesktopScale.h"
+#include "framework/xcb/DesktopScale.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,103 @@
+#pragma once
+
+// Real windows on an X server, spoken to through xcb.
+//
+// Implemented: borderless top-level windows (Motif decoration hint), fixed
+// sizes (WM_NORMAL_HINTS), titles, icons and task-bar buttons (EWMH), the
+// close request and the window manager's ping (ICCCM WM_PROTOCOLS),
+// minimising and restoring (WM_CHANGE_STATE, WM_STATE), pictures put
+// through memory shared with the server (MIT-SHM) or plain requests where it
+// offers none, the desktop's whole-number scale, a wait on the connection
+// and the next deadline to the millisecond, and SIGINT/SIGTERM as a request
+// to end.
+// Not implemented: keyboard input, several monitors, other visuals than
+// 24-bit true colour.
+//
+// Nothing here waits on the window manager: mapping, iconifying and
+// destroying are sent and not waited for, and what the window manager does
+// comes back as events. The only round trips are to the server itself.
+
+#include "framework/WindowSystem.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct xcb_connection_t;
+
+namespace gv {
+
+class XcbWindow;
+class XcbSharedMemory;
+struct XcbAtoms;
+
+class XcbWindowSystem final : public WindowSystem {
+    struct Key {};
+
+public:
+    // Connects to the display named by DISPLAY. Null, with one sentence on
+    // what is wrong in `error`, when there is no X server to serve us: none
+    // named, none there, one that refuses us or never answers, or one with no
+    // 24-bit true-colour visual. On a desktop that scales programs, every
+    // window is enlarged by the desktop's whole-number factor, kept small
+    // enough for `largest_artwork` to fit the display.
+    static std::unique_ptr<XcbWindowSystem> open(std::string& error, Size largest_artwork = {});
+    XcbWindowSystem(Key, xcb_connection_t*);
+    ~XcbWindowSystem() override;
+    XcbWindowSystem(const XcbWindowSystem&) = delete;
+    XcbWindowSystem& operator=(const XcbWindowSystem&) = delete;
+
+    std::unique_ptr<Window> create_window(const WindowSpec&, WindowEvents&) override;
+    // Makes a window like this one ahead, hidden, with the shared memory its
+    // first picture goes through.
+    void prepare_window(const WindowSpec&) override;
+    void warm_window(const WindowSpec&) override;
+    // In the program's pixels: the display's divided by the scale.
+    Size display_size() const override;
+    // Display pixels per program pixel.
+    int scale() const { return m_scale; }
+    std::string last_error() const override { return m_last_error; }
+    WaitResult wait(std::optional<std::int64_t> timeout_ms) override;
+
+private:
+    friend class XcbWindow;
+    bool set_up(std::string& error, int screen_number, Size largest_artwork);
+    // An X window for the spec, hidden, with every property a window manager
+    // reads before it maps a window; 0 when the server refused.
+    std::uint32_t make_x_window(const WindowSpec&);
+    Rect place(const WindowSpec&);
+    Size pixels_for(const WindowSpec&) const;
+    // `event` is an xcb_generic_event_t, whose name xcb gives no declaration of its own.
+    void dispatch(void* event);
+    XcbWindow* window_of(std::uint32_t x_window) const;
+    void forget(XcbWindow*);
+    void raise_in_stack(XcbWindow*);
+    void destroy_x_window(std::uint32_t);
+
+    xcb_connection_t* m_connection;
+    std::unique_ptr<XcbAtoms> m_atoms;
+    std::unique_ptr<XcbSharedMemory> m_shared; // none when the server offers no shared memory
+    std::uint32_t m_root { 0 };
+    std::uint32_t m_visual { 0 };
+    std::uint32_t m_colormap { 0 }; // ours, when the visual is not the root's
+    std::uint32_t m_gc { 0 };
+    Size m_display;       // display pixels
+    int m_scale { 1 };
+    std::uint32_t m_max_request_bytes { 0 };
+    std::uint32_t m_last_user_time { 0 }; // of the last button event, for activation requests
+
+    // Made ahead of their screens' loads, hidden, with what was asked of them.
+    struct ReadyWindow {
+        WindowSpec asked;
+        std::uint32_t x_window;
+    };
+    std::vector<ReadyWindow> m_ready;
+    std::vector<XcbWindow*> m_windows;   // every live window
+    std::vector<XcbWindow*> m_stack;     // shown windows, the last raised last
+    std::vector<std::uint32_t> m_ours;   // every X window made, for telling echoes of their end from faults
+    int m_default_places { 0 };          // new windows placed by the cascade so far
+    std::string m_last_error;
+};
+
+} // namespace gv
