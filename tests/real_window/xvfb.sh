@@ -77,3 +77,33 @@ program_report() {
     gdb -p "$pid" -batch -ex "thread apply all bt" 2>/dev/null | grep -E '^#' | head -n 25
   fi
 }
+
+# Starts openbox and returns the moment it answers as a window manager
+# (wmctrl -m), before it has settled: sets wm_pid.
+start_openbox_unsettled() {
+  HOME=$work openbox --sm-disable >"$work/wm.log" 2>&1 &
+  wm_pid=$!
+  pids+=("$wm_pid")
+  local deadline=$((SECONDS + 10))
+  until wmctrl -m >/dev/null 2>&1; do
+    ((SECONDS < deadline)) || fail "the window manager did not start: $(cat "$work/wm.log")"
+    kill -0 "$wm_pid" 2>/dev/null || fail "the window manager ended: $(cat "$work/wm.log")"
+    sleep 0.01
+  done
+}
+# Stops the openbox start_openbox_unsettled started and waits for its end.
+stop_openbox() {
+  kill "$wm_pid" 2>/dev/null || true
+  wait "$wm_pid" 2>/dev/null || true
+}
+
+# now_ms: the wall clock in milliseconds, for deadlines and timings under a second.
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+# poll_ms <milliseconds> <command...>: poll, for deadlines under a second.
+poll_ms() {
+  local deadline=$(($(now_ms) + $1)); shift
+  until "$@" >/dev/null 2>&1; do
+    (($(now_ms) < deadline)) || return 1
+    sleep 0.02
+  done
+}
