@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Over a tour of every kind of screen the program touches no path but its
-# shared libraries and the system's display and locale files, opens nothing
+# shared libraries and the display's socket and credentials, opens nothing
 # for writing and connects to nothing but the display:
 #   nothing_read_or_sent.sh <grimveil-guide>
 set -euo pipefail
@@ -18,12 +18,8 @@ allowed=(
   "^${guide//./\\.}\$"                             # the program itself, at its start
   '^/etc/ld\.so\.(cache|preload)$'                 # the dynamic loader
   '^(/usr)?/lib(64)?/'                             # shared libraries and their search paths, glibc's locales and gconv
-  '^/usr/share/X11/locale/'                        # Xlib's locale and compose tables
-  '^/usr/share/locale/locale\.alias$'              # glibc's locale names
-  '^/dev/null$'                                    # the compose file the program points Xlib at
   "^(${HOME:-/nonexistent}/\\.Xauthority|${XAUTHORITY:-/nonexistent})\$" # the display's credentials
-  '^/proc/(self|[0-9]+)/exe$'                      # SDL asks where the program lies
-  '^(/proc/sys/fs/binfmt_misc/WSLInterop|/run/WSL)$' # SDL's check for running under WSL
+  '^/tmp/\.X11-unix/X[0-9]+$'                     # the display's socket
 )
 
 # As a desktop without a session bus leaves it. Long strings in full, so that
@@ -52,7 +48,7 @@ if [[ -n $outside ]]; then
   while read -r path; do grep -F "\"$path\"" "$work/trace" | head -3 | cut -c1-300 >&2; done <<<"$outside"
   fail "the program named paths it has no business with"
 fi
-pass "every path named is a library, the loader's, Xlib's, the locale's or SDL's probe ($(wc -l <"$work/paths") paths)"
+pass "every path named is a library, the loader's, or the display's ($(wc -l <"$work/paths") paths)"
 
 # Nothing opened for writing, created, removed, renamed or changed.
 writes=$(grep -E '^[0-9]+ +(open|openat|openat2|creat)\(' "$work/trace" | grep -E 'O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_APPEND' || true)
