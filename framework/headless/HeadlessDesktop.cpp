@@ -47,8 +47,8 @@ public:
         set_state(WindowState::Minimized);
     }
     Size client_size() const override { return m_frame.size(); }
-    // Copies the given rectangles alone, as the SDL layer does into its
-    // window surface: a rectangle left off the list stays as it was.
+    // Copies the given rectangles alone, as the X layer does into its
+    // window: a rectangle left off the list stays as it was.
     void present(const Bitmap& surface, std::span<const Rect> changed) override {
         if (m_gone) return;
         ++m_presents;

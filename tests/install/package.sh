@@ -22,7 +22,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Package) == grimveil-guide ]] || fail "Package: $(field Package)"
 [[ $(field Version) == "$version" ]] || fail "Version: $(field Version), not $version"
 depends=$(field Depends)
-for lib in libsdl2-2.0-0 libsdl2-image-2.0-0 libfreetype6 libx11-6; do
+for lib in libxcb1 libxcb-shm0 libjpeg62-turbo libgif7 libfreetype6; do
   grep -qE "(^|, )$lib( |,|$)" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
 pass "$(basename "$deb"): Depends: $depends"

@@ -44,10 +44,9 @@ tour 60
 ends_clean tour
 pass "memcheck: a tour of every kind of screen and its exit, clean"
 
-# Windows destroyed by another client: SDL's window then has nothing left to
-# wait for, a path of its own through the program's unloading. SDL itself
-# reads an uninitialised reply there (see valgrind.supp).
-memcheck destroyed --suppressions="$here/valgrind.supp"
+# Windows destroyed by another client: a path of its own through the
+# program's unloading, with the server's errors about them on their way.
+memcheck destroyed
 poll 60 has_window "$main_title" \
   || fail "no main menu (running: $(kill -0 "$app_pid" 2>/dev/null && echo yes || echo no)): $(cat "$work/guide.err"; tail -20 "$work/valgrind.destroyed")"
 xdotool mousemove 78 238 click 1
