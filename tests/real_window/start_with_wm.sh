@@ -33,7 +33,7 @@ for ((try = 1; try <= tries; try++)); do
   # While the splash shows, the main menu's window is made, hidden: the
   # program went past the splash's map without waiting for a reply.
   poll 5 hidden_main_menu || fail "try $try: no main menu window made behind the splash within 5 s; managed: $(wmctrl -l 2>&1 | tr '\n' ';') $(program_report "$app_pid")"
-  if ! poll_ms 500 managed; then
+  if ! poll_ms 300 managed; then
     poked=$((poked + 1))
     poll 5 poke_then_managed || fail "try $try: the splash was not managed within 5 s; managed: $(wmctrl -l 2>&1 | tr '\n' ';') $(program_report "$app_pid") openbox: $(cat "$work/wm.log")"
   fi
