@@ -10,15 +10,15 @@ guide=$build/grimveil-guide
 source "$(dirname "$0")/../tests/real_window/xvfb.sh"
 start_xvfb
 
-# The guide against the floor, a bare SDL program presenting one frame,
+# The guide against the floor, a bare xcb program putting one frame,
 # alternately, apart, so that no run meets the X server still tidying up.
 for _ in $(seq 1 9); do
   sleep 1; "$build/first_frame" "$guide" | sed 's/^/guide /'
-  sleep 1; "$build/first_frame" "$build/bare_sdl" | sed 's/^/floor /'
+  sleep 1; "$build/first_frame" "$build/bare_xcb" | sed 's/^/floor /'
 done | tee "$work/starts"
 median() { grep "^$1 " "$work/starts" | awk '{ print $(NF - 1) }' | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 awk -v g="$(median guide)" -v f="$(median floor)" \
-  'BEGIN { printf "start to first frame, median of 9: guide %.1f ms, bare SDL %.1f ms, ratio %.2f x (aim: within 1.3 x)\n", g, f, g / f }'
+  'BEGIN { printf "start to first frame, median of 9: guide %.1f ms, bare xcb %.1f ms, ratio %.2f x (aim: within 1.5 x)\n", g, f, g / f }'
 
 # Timer hand-overs, the letters, hover and the minimise walk, in three runs.
 "$build/on_screen" "$guide" 3
