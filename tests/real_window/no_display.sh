@@ -135,7 +135,7 @@ check() {
   wrong() { echo "FAIL: $what: $*" >&2; failures=$((failures + 1)); }
   start=$(now_ms)
   # A background job of a script starts with SIGINT ignored: undo that.
-  env --default-signal=INT "$@" "$guide" >"$work/out" 2>"$work/err" &
+  env --default-signal=INT "$@" "$guide" </dev/null >"$work/out" 2>"$work/err" &
   local pid=$!
   pids+=("$pid")
   if [[ $signal != - ]]; then
