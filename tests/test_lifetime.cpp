@@ -227,6 +227,17 @@ TEST_F(Lifetime, FailingStepStopsItsHandlerAndIsReportedByName) {
     EXPECT_TRUE(shown(kB)) << "the program goes on";
 }
 
+TEST_F(Lifetime, RunningOutOfMemoryFailsTheStepLikeAnyFailure) {
+    program.desktop.run_out_of_memory_at_next_create();
+    click_start("Fail");
+    ASSERT_EQ(program.errors.size(), 1u);
+    EXPECT_EQ(program.errors[0], "Start_Fail_Click: out of memory");
+    EXPECT_FALSE(loaded(kC));
+    EXPECT_FALSE(loaded(kB)) << "the step after the failure did not run";
+    click_start("SelfFirst");
+    EXPECT_TRUE(shown(kB)) << "the program goes on";
+}
+
 TEST_F(Lifetime, ClickIsPressAndReleaseOverTheSameControl) {
     gv::Rect f = program.desktop.window(kStart)->frame;
     program.desktop.press({ f.x + 2, f.y + 2 });    // on SelfFirst

@@ -239,6 +239,23 @@ TEST(Presenting, TheDesktopShowsOnlyTheRectanglesPresented) {
     EXPECT_TRUE(presented_is_fresh_paint(program.desktop, s, 0));
 }
 
+TEST(Presenting, AScreenPaintsInPlaceInMemoryItsWindowOffers) {
+    FixtureProgram own { kPresentScreens }, offered { kPresentScreens };
+    offered.desktop.offer_canvases();
+    for (FixtureProgram* p : { &own, &offered }) ASSERT_TRUE(p->app.start(0).is_ok());
+    gv::Screen& s = *offered.app.loaded(0);
+    EXPECT_EQ(s.surface().data(), s.window()->canvas(s.surface().size())) << "painted in the window's memory";
+    EXPECT_NE(own.app.loaded(0)->surface().data(), own.app.loaded(0)->window()->canvas({ 100, 100 }));
+    const gv::Rect f = offered.desktop.window(0)->frame;
+    for (FixtureProgram* p : { &own, &offered }) p->desktop.click({ f.x + 5, f.y + 5 });
+    EXPECT_EQ(offered.desktop.pixel({ f.x + 50, f.y + 50 }), rgb(255, 0, 0));
+    EXPECT_TRUE(presented_is_fresh_paint(offered.desktop, s, 0));
+    for (int y = 0; y < f.height; ++y)
+        for (int x = 0; x < f.width; ++x)
+            ASSERT_EQ(offered.desktop.pixel({ f.x + x, f.y + y }), own.desktop.pixel({ f.x + x, f.y + y }))
+                << "the same picture either way, at " << x << ", " << y;
+}
+
 TEST(CaptionLayout, MnemonicRule) {
     struct Case {
         std::string_view caption, shown;

@@ -1,6 +1,7 @@
 #include "HeadlessDesktop.h"
 
 #include <algorithm>
+#include <new>
 
 namespace gv {
 
@@ -47,6 +48,13 @@ public:
         set_state(WindowState::Minimized);
     }
     Size client_size() const override { return m_frame.size(); }
+    // Memory of the window's own, as a layer that shares it with the window
+    // system offers, when the desktop is told to offer it.
+    Rgb* canvas(Size size) override {
+        if (!m_desktop.m_offer_canvases) return nullptr;
+        m_canvas.resize(std::size_t(size.width) * std::size_t(size.height));
+        return m_canvas.data();
+    }
     // Copies the given rectangles alone, as the X layer does into its
     // window: a rectangle left off the list stays as it was.
     void present(const Bitmap& surface, std::span<const Rect> changed) override {
@@ -87,6 +95,7 @@ public:
     WindowState m_before_minimize { WindowState::Normal };
     bool m_gone { false }; // destroyed from outside; the program still holds it
     Bitmap m_pixels;
+    std::vector<Rgb> m_canvas;
     int m_presents { 0 };
     std::int64_t m_presented_pixels { 0 };
 };
@@ -101,6 +110,10 @@ std::unique_ptr<Window> HeadlessDesktop::create_window(const WindowSpec& wanted,
         m_fail_next_create = false;
         m_last_error = "the desktop refused the window";
         return nullptr;
+    }
+    if (m_out_of_memory_at_next_create) {
+        m_out_of_memory_at_next_create = false;
+        throw std::bad_alloc();
     }
     m_journal.push_back("create " + wanted.title);
     auto w = std::make_unique<HeadlessWindow>(*this, wanted, events);

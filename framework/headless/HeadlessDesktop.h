@@ -89,6 +89,11 @@ public:
 
     // Makes the next create_window fail, for tests of the error path.
     void fail_next_create() { m_fail_next_create = true; }
+    // Makes the next create_window run out of memory.
+    void run_out_of_memory_at_next_create() { m_out_of_memory_at_next_create = true; }
+    // Windows offer memory of their own to paint in, as memory shared with a
+    // window system is.
+    void offer_canvases() { m_offer_canvases = true; }
 
 private:
     friend class HeadlessWindow;
@@ -103,6 +108,8 @@ private:
     int m_default_places { 0 };
     int m_windows_made { 0 };
     bool m_fail_next_create { false };
+    bool m_out_of_memory_at_next_create { false };
+    bool m_offer_canvases { false };
     std::string m_last_error;
     std::vector<std::string> m_journal;
     HeadlessWindow* m_pressed_in { nullptr };
