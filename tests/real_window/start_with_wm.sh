@@ -12,15 +12,8 @@ source "$here/xvfb.sh"
 start_xvfb
 
 managed() { wmctrl -l | grep -q " Orvelle Created\$"; }
-# openbox 3.6 reads the events that come while it starts into a queue of its
-# own and then sleeps until the next event reaches its connection: a map
-# request among them waits for any later event (xev's window is left just the
-# same). On a desktop something always comes; here a change of a root
-# property is that event.
-poke_then_managed() {
-  xprop -root -f _GRIMVEIL_TEST_POKE 8s -set _GRIMVEIL_TEST_POKE x
-  managed
-}
+# openbox may hold a map request it read while starting (see wake_openbox).
+poke_then_managed() { wake_openbox && managed; }
 hidden_main_menu() { xdotool search --name '^Interactive Grimveil v2$'; }
 tries=20
 poked=0

@@ -91,7 +91,26 @@ start_openbox_unsettled() {
     sleep 0.01
   done
 }
-# Stops the openbox start_openbox_unsettled started and waits for its end.
+# openbox 3.6 reads the events that come while it starts into a queue of its
+# own, then sleeps until the next event reaches its connection: a map request
+# among them waits for any later event. On a desktop something always comes;
+# here a change of a root property is that event.
+wake_openbox() { xprop -root -f _GRIMVEIL_TEST_POKE 8s -set _GRIMVEIL_TEST_POKE x; }
+# Starts openbox and returns once it manages windows from its event loop: a
+# probe window (xev's) is managed, then closed and unmanaged. Sets wm_pid.
+start_openbox() {
+  start_openbox_unsettled
+  xev -name grimveil-probe >/dev/null 2>&1 &
+  local probe=$!
+  pids+=("$probe")
+  poll 10 probe_managed || fail "openbox did not manage a probe window: $(wmctrl -l 2>&1) $(cat "$work/wm.log")"
+  kill "$probe"
+  wait "$probe" 2>/dev/null || true
+  poll 10 probe_unmanaged || fail "openbox kept a closed probe window: $(wmctrl -l 2>&1)"
+}
+probe_managed() { wake_openbox && wmctrl -l | grep -q " grimveil-probe\$"; }
+probe_unmanaged() { ! wmctrl -l | grep -q " grimveil-probe\$"; }
+# Stops the openbox started by either function above and waits for its end.
 stop_openbox() {
   kill "$wm_pid" 2>/dev/null || true
   wait "$wm_pid" 2>/dev/null || true
