@@ -214,10 +214,18 @@ std::optional<Bitmap> read_gif_image(GifFileType& gif) {
 
 // The file's first image; what follows it is not read.
 std::optional<Bitmap> decode_gif(Bytes bytes) {
+    // DGifOpen says a screen descriptor it could not read, whether the file
+    // ends inside it or the memory for its colour table could not be had.
+    // Seen whole here, a failure to read it can only be the memory.
+    constexpr std::size_t kScreen = 13;
+    if (bytes.size() < kScreen) return std::nullopt;
+    const std::size_t global_colours = (bytes[10] & 0x80) ? std::size_t(2) << (bytes[10] & 7) : 0;
+    if (bytes.size() - kScreen < 3 * global_colours) return std::nullopt;
+
     GifInput input { bytes };
     int error = 0;
     GifFile gif(DGifOpen(&input, read_gif_input, &error));
-    if (!gif) return gif_failure(error);
+    if (!gif) return gif_failure(error == D_GIF_ERR_NO_SCRN_DSCR ? D_GIF_ERR_NOT_ENOUGH_MEM : error);
     for (;;) {
         GifRecordType type = UNDEFINED_RECORD_TYPE;
         if (DGifGetRecordType(gif.get(), &type) == GIF_ERROR) return gif_failure(gif->Error);
