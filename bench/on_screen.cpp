@@ -9,7 +9,7 @@
 #include "framework/AssetStore.h"
 #include "framework/headless/HeadlessDesktop.h"
 #include "framework/platform/FreeTypeFonts.h"
-#include "framework/platform/SdlImageDecoder.h"
+#include "framework/platform/PictureFileDecoder.h"
 #include "screens/Guide.h"
 #include "screens/ScreenId.h"
 
@@ -73,7 +73,7 @@ struct Places {
 std::optional<Places> find_places(gv::Size display) {
     gv::VirtualClock clock;
     gv::HeadlessDesktop desktop(display);
-    gv::SdlImageDecoder decoder;
+    gv::PictureFileDecoder decoder;
     gv::AssetStore assets(grimveil::embedded_assets(), decoder);
     gv::FreeTypeFonts fonts(grimveil::embedded_fonts(), grimveil::font_substitutes());
     gv::Application app(grimveil::registry(), { desktop, assets, fonts, clock });

@@ -4,7 +4,7 @@
 #include "framework/AssetStore.h"
 #include "framework/headless/HeadlessDesktop.h"
 #include "framework/platform/FreeTypeFonts.h"
-#include "framework/platform/SdlImageDecoder.h"
+#include "framework/platform/PictureFileDecoder.h"
 #include "layouts/Roster.h"
 #include "layouts/SelectionLayout.h"
 #include "screens/Guide.h"
@@ -77,7 +77,7 @@ struct Guide {
 
     gv::VirtualClock clock;
     gv::HeadlessDesktop desktop;
-    gv::SdlImageDecoder decoder;
+    gv::PictureFileDecoder decoder;
     gv::AssetStore assets { embedded_assets(), decoder };
     gv::FreeTypeFonts fonts { embedded_fonts(), font_substitutes() };
     gv::Application app { registry(), { desktop, assets, fonts, clock } };

@@ -4,7 +4,7 @@
 #include "Harness.h"
 
 #include "framework/Twips.h"
-#include "framework/platform/SdlImageDecoder.h"
+#include "framework/platform/PictureFileDecoder.h"
 #include "layouts/PanelLayout.h"
 #include "layouts/Roster.h"
 
@@ -83,7 +83,7 @@ std::vector<IconEntry> icon_entries(Bytes b) {
 }
 
 struct Assets : ::testing::Test {
-    gv::SdlImageDecoder decoder;
+    gv::PictureFileDecoder decoder;
     gv::AssetStore store { embedded_assets(), decoder };
 };
 

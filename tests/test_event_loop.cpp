@@ -30,7 +30,7 @@ public:
 
 private:
     const gv::Clock& m_clock;
-    gv::SdlImageDecoder m_real;
+    gv::PictureFileDecoder m_real;
     mutable std::vector<std::int64_t> m_at;
 };
 

@@ -306,7 +306,7 @@ private:
     }
 
     std::mt19937_64 m_random;
-    gv::SdlImageDecoder m_decoder;
+    gv::PictureFileDecoder m_decoder;
     gv::AssetStore m_assets { embedded_assets(), m_decoder };
     gv::FreeTypeFonts m_fonts { embedded_fonts(), font_substitutes() };
     std::array<std::vector<int>, kScreenCount> m_targets;

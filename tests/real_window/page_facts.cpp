@@ -9,7 +9,7 @@
 #include "framework/AssetStore.h"
 #include "framework/headless/HeadlessDesktop.h"
 #include "framework/platform/FreeTypeFonts.h"
-#include "framework/platform/SdlImageDecoder.h"
+#include "framework/platform/PictureFileDecoder.h"
 #include "layouts/FighterPageLayout.h"
 #include "screens/Guide.h"
 #include "screens/ScreenId.h"
@@ -34,7 +34,7 @@ int main() {
     using namespace grimveil;
     gv::VirtualClock clock;
     gv::HeadlessDesktop desktop({ 1024, 768 });
-    gv::SdlImageDecoder decoder;
+    gv::PictureFileDecoder decoder;
     gv::AssetStore assets(embedded_assets(), decoder);
     gv::FreeTypeFonts fonts(embedded_fonts(), font_substitutes());
     gv::Application app(registry(), { desktop, assets, fonts, clock });
