@@ -8,28 +8,67 @@
 #include "framework/AssetStore.h"
 #include "framework/headless/HeadlessDesktop.h"
 #include "framework/platform/FreeTypeFonts.h"
-#include "framework/platform/SdlImageDecoder.h"
+#include "framework/platform/PictureFileDecoder.h"
 #include "screens/Guide.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
+#include <cerrno>
 #include <charconv>
+#include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
-bool save_png(const gv::Bitmap& picture, const std::string& path) {
-    SDL_Surface* s =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<gv::Rgb*>(picture.data()), picture.width(),
-                                           picture.height(), 32, picture.width() * 4, SDL_PIXELFORMAT_RGB888);
-    if (!s) return false;
-    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    SDL_FreeSurface(s);
-    return ok;
+// What a PNG write touches after its setjmp, kept out of the frame that
+// calls setjmp so that a longjmp from libpng skips no destructor.
+struct PngWriting {
+    png_structp png { nullptr };
+    png_infop info { nullptr };
+    std::vector<png_byte> row;
+    ~PngWriting() { png_destroy_write_struct(&png, &info); }
+};
+
+// 8-bit RGB with libpng's defaults otherwise: the settings the gallery's
+// files were first written with, so that they stay byte for byte the same.
+bool write_png(PngWriting& w, std::FILE* file, const gv::Bitmap& picture) {
+    if (setjmp(png_jmpbuf(w.png))) return false;
+    png_init_io(w.png, file);
+    png_set_IHDR(w.png, w.info, png_uint_32(picture.width()), png_uint_32(picture.height()), 8,
+                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(w.png, w.info);
+    for (int y = 0; y < picture.height(); ++y) {
+        const gv::Rgb* src = picture.row(y);
+        png_byte* dst = w.row.data();
+        for (int x = 0; x < picture.width(); ++x, dst += 3) {
+            dst[0] = png_byte(gv::red_of(src[x]));
+            dst[1] = png_byte(gv::green_of(src[x]));
+            dst[2] = png_byte(gv::blue_of(src[x]));
+        }
+        png_write_row(w.png, w.row.data());
+    }
+    png_write_end(w.png, w.info);
+    return true;
+}
+
+gv::Status save_png(const gv::Bitmap& picture, const std::string& path) {
+    PngWriting w;
+    w.row.resize(std::size_t(picture.width()) * 3);
+    w.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (w.png) w.info = png_create_info_struct(w.png);
+    if (!w.info) return gv::Status::failure("out of memory");
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return gv::Status::failure(std::strerror(errno));
+    const bool written = write_png(w, file, picture) && !std::ferror(file);
+    const bool closed = std::fclose(file) == 0; // a full disk may show only here
+    if (!written || !closed) return gv::Status::failure(std::strerror(errno));
+    return gv::Status::ok();
 }
 
 gv::Bitmap enlarged(const gv::Bitmap& picture, int f) {
@@ -69,7 +108,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "snapshots: %s\n", problem.c_str());
         return 1;
     }
-    gv::SdlImageDecoder decoder;
+    gv::PictureFileDecoder decoder;
     gv::AssetStore assets(grimveil::embedded_assets(), decoder);
     gv::FreeTypeFonts fonts(grimveil::embedded_fonts(), grimveil::font_substitutes());
     int failures = 0;
@@ -94,8 +133,10 @@ int main(int argc, char** argv) {
             continue;
         }
         const std::string path = (dir / (name + ".png")).string();
-        if (!save_png(scale == 1 ? screen->surface() : enlarged(screen->surface(), scale), path)) {
-            std::fprintf(stderr, "snapshots: cannot write %s: %s\n", path.c_str(), SDL_GetError());
+        if (gv::Status saved =
+                save_png(scale == 1 ? screen->surface() : enlarged(screen->surface(), scale), path);
+            !saved) {
+            std::fprintf(stderr, "snapshots: cannot write %s: %s\n", path.c_str(), saved.error().c_str());
             ++failures;
             continue;
         }
