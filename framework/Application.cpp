@@ -303,8 +303,14 @@ int Application::run() {
             return 1;
         }
         if (waited == WaitResult::TimedOut && warm_first) {
-            for (ScreenIndex target : m_to_warm)
-                if (!m_screens[target]) warm(target); // not loaded by a click since
+            for (ScreenIndex target : m_to_warm) {
+                if (m_screens[target]) continue; // loaded by a click since
+                try {
+                    warm(target);
+                } catch (const std::bad_alloc&) {
+                    // Only a speed-up: the tick's load meets the shortage and reports it.
+                }
+            }
             m_to_warm.clear();
         }
     }
@@ -315,7 +321,7 @@ namespace {
 
 Size first_picture_size(const ScreenLayout& layout, const Platform& platform) {
     return layout.window_state == WindowState::Maximized
-               ? platform.windows.display_size()
+               ? platform.windows.geometry().maximised().size()
                : Size { twips_to_pixels(layout.client_width), twips_to_pixels(layout.client_height) };
 }
 
@@ -400,8 +406,15 @@ bool Application::prepare_ahead() {
                     m_preparing = target;
                     m_prepare_cursor = 0;
                 }
-                if (nth_need(*m_registry[target].layout, ScreenIndex(target), m_prepare_cursor++, m_platform))
-                    return true;
+                // Preparation is only ahead of time: short of memory, the
+                // screen's own load tries again, in its handler, and reports.
+                bool more = false;
+                try {
+                    more = nth_need(*m_registry[target].layout, ScreenIndex(target), m_prepare_cursor++,
+                                    m_platform);
+                } catch (const std::bad_alloc&) {
+                }
+                if (more) return true;
                 // A failure shows, and is reported, when the screen loads.
                 m_prepared[target] = true;
                 m_prepare_cursor = 0;

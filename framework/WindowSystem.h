@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Bitmap.h"
+#include "DesktopGeometry.h"
 #include "Layout.h"
 
 #include <algorithm>
@@ -32,24 +33,12 @@ public:
     virtual void window_close_requested(int tag) = 0;
     // The user minimised or restored the window through the window system.
     virtual void window_state_changed(int tag, WindowState) = 0;
-    // The client area was resized by the window system (a maximised window).
+    // The client area was resized by the window system: a maximised window
+    // on a display that changed.
     virtual void window_resized(int tag, Size) = 0;
     // The window system lost what the window showed; it needs all of it again.
     virtual void window_exposed(int tag) = 0;
 };
-
-// Where a desktop puts the nth new window it is not told where to put: down
-// and to the right of the one before, from near the top-left corner, starting
-// over after eight or when the next would reach past the display.
-constexpr Point cascade_place(Size display, Size window, int nth) {
-    constexpr int step = 26;
-    const int room_x = (display.width - window.width) / step,
-              room_y = (display.height - window.height) / step;
-    const int places = std::max(1, std::min({ 8, room_x, room_y }));
-    const int offset = step * (1 + nth % places);
-    return { std::max(0, std::min(offset, display.width - window.width)),
-             std::max(0, std::min(offset, display.height - window.height)) };
-}
 
 struct WindowSpec {
     std::string title;
@@ -106,7 +95,8 @@ public:
     // Waits at most `timeout_ms` (none: for as long as it takes) for input
     // and delivers the first that arrives.
     virtual WaitResult wait(std::optional<std::int64_t> timeout_ms) = 0;
-    virtual Size display_size() const = 0;
+    // The display's monitors and work areas, in the program's pixels.
+    virtual DesktopGeometry geometry() const = 0;
     // Why the last create_window returned null.
     virtual std::string last_error() const = 0;
 };

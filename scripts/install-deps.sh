@@ -7,12 +7,11 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  libsdl2-dev libsdl2-image-dev libfreetype-dev
   # the window layer speaks X through xcb; pictures decode with the
   # libraries the artwork generator encodes with
-  libxcb1-dev libxcb-shm0-dev libxcb-randr0-dev libjpeg62-turbo-dev libgif-dev libpng-dev
+  libxcb1-dev libxcb-shm0-dev libxcb-randr0-dev libjpeg62-turbo-dev libgif-dev libpng-dev libfreetype-dev
   libgtest-dev googletest
-  xvfb xdotool wmctrl openbox strace x11-utils x11-xserver-utils
+  xvfb xauth xdotool wmctrl openbox strace x11-utils x11-xserver-utils python3
   # a Wayland compositor without X, for the test of a session the guide cannot serve
   weston
   libx11-dev libxext-dev libxdamage-dev libxtst-dev valgrind

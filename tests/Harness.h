@@ -21,7 +21,9 @@ namespace grimveil::testing {
 // move and let time pass, then look at screens, windows and pixels.
 struct Guide {
     explicit Guide(gv::Size display = { 1024, 768 })
-        : desktop(display) {
+        : Guide(gv::DesktopGeometry(display)) {}
+    explicit Guide(gv::DesktopGeometry geometry)
+        : desktop(std::move(geometry)) {
         app.set_reporter([this](std::string_view line) { errors.emplace_back(line); });
     }
 

@@ -179,16 +179,6 @@ TEST_F(Pages, ContactGoesToTheDefaultPlaceTheOthersAreCentred) {
         EXPECT_FALSE(g.window(id)->taskbar_button);
 }
 
-TEST(CascadePlace, StepsDownAndStartsOverBeforeLeavingTheDisplay) {
-    EXPECT_EQ(gv::cascade_place({ 1024, 768 }, { 681, 364 }, 0), (gv::Point { 26, 26 }));
-    EXPECT_EQ(gv::cascade_place({ 1024, 768 }, { 681, 364 }, 7), (gv::Point { 208, 208 }));
-    EXPECT_EQ(gv::cascade_place({ 1024, 768 }, { 681, 364 }, 8), (gv::Point { 26, 26 }));
-    EXPECT_EQ(gv::cascade_place({ 800, 600 }, { 681, 364 }, 4), (gv::Point { 26, 26 }))
-        << "only four places fit across";
-    EXPECT_EQ(gv::cascade_place({ 640, 480 }, { 681, 364 }, 2), (gv::Point { 0, 26 }))
-        << "too wide: at the edge";
-}
-
 // The rows as they come out on screen with the substitute fonts.
 TEST_F(Pages, RowsLandByTheirRulesAndFitTheirBoxes) {
     menu("ClickLinks");

@@ -14,20 +14,10 @@ public:
         , m_frame { 0, 0, wanted.client_size.width, wanted.client_size.height }
         , m_has_icon(wanted.icon != nullptr)
         , m_serial(++desktop.m_windows_made) {
-        const Size d = desktop.display_size();
-        switch (wanted.start_position) {
-        case StartPosition::CenterOwner:
-        case StartPosition::CenterScreen:
-            m_frame.x = (d.width - m_frame.width) / 2;
-            m_frame.y = (d.height - m_frame.height) / 2;
-            break;
-        case StartPosition::WindowsDefault: {
-            const Point at = cascade_place(d, wanted.client_size, desktop.m_default_places++);
-            m_frame.x = at.x;
-            m_frame.y = at.y;
-            break;
-        }
-        }
+        const DesktopGeometry& g = desktop.m_geometry;
+        m_frame = wanted.start_position == StartPosition::WindowsDefault
+                      ? g.cascade(wanted.client_size, desktop.m_default_places++)
+                      : g.centred(wanted.client_size);
         m_normal_frame = m_frame;
     }
     ~HeadlessWindow() override {
@@ -73,7 +63,7 @@ public:
         if (state == WindowState::Minimized && m_state != WindowState::Minimized) m_before_minimize = m_state;
         m_state = state;
         if (state == WindowState::Maximized)
-            m_frame = { 0, 0, m_desktop.display_size().width, m_desktop.display_size().height };
+            m_frame = m_desktop.m_geometry.maximised();
         else if (state == WindowState::Normal)
             m_frame = m_normal_frame;
         // A window shown for the first time or at a new size starts black, as
@@ -101,7 +91,21 @@ public:
 };
 
 HeadlessDesktop::HeadlessDesktop(Size display)
-    : m_display(display) {}
+    : m_geometry(display) {}
+
+HeadlessDesktop::HeadlessDesktop(DesktopGeometry geometry)
+    : m_geometry(std::move(geometry)) {}
+
+void HeadlessDesktop::set_geometry(DesktopGeometry geometry) {
+    m_geometry = std::move(geometry);
+    m_journal.push_back("display changed");
+    // A maximised window follows; the others stay where they are.
+    for (HeadlessWindow* w : std::vector(m_stack)) {
+        if (w->m_state != WindowState::Maximized || w->m_frame == m_geometry.maximised()) continue;
+        w->set_state(WindowState::Maximized);
+        w->m_events.window_resized(w->m_spec.tag, w->m_frame.size());
+    }
+}
 
 HeadlessDesktop::~HeadlessDesktop() = default;
 
@@ -247,7 +251,7 @@ void HeadlessDesktop::expose(int tag) {
 }
 
 Bitmap HeadlessDesktop::compose() const {
-    Bitmap out(m_display.width, m_display.height, rgb(0, 64, 64));
+    Bitmap out(m_geometry.display().width, m_geometry.display().height, rgb(0, 64, 64));
     Painter painter(out);
     for (const HeadlessWindow* w : m_stack) {
         if (!w->on_screen()) continue;

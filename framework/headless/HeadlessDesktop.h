@@ -19,6 +19,7 @@ class HeadlessWindow;
 class HeadlessDesktop final : public WindowSystem {
 public:
     explicit HeadlessDesktop(Size display = { 1024, 768 });
+    explicit HeadlessDesktop(DesktopGeometry);
     ~HeadlessDesktop() override;
 
     std::unique_ptr<Window> create_window(const WindowSpec&, WindowEvents&) override;
@@ -26,7 +27,10 @@ public:
     // is noted with the clock's time, if the desktop has a clock.
     void prepare_window(const WindowSpec&) override;
     void warm_window(const WindowSpec&) override;
-    Size display_size() const override { return m_display; }
+    DesktopGeometry geometry() const override { return m_geometry; }
+    // The display changes (a monitor added, a new mode): maximised windows
+    // cover the new work area and their screens hear of their new size.
+    void set_geometry(DesktopGeometry);
     std::string last_error() const override { return m_last_error; }
     // Input reaches the desktop only from the test's own calls, never during
     // a wait: a wait with a time-out moves the virtual clock, if the desktop
@@ -102,7 +106,7 @@ private:
     void raise(HeadlessWindow*);
     void remove(HeadlessWindow*);
 
-    Size m_display;
+    DesktopGeometry m_geometry;
     std::vector<HeadlessWindow*> m_stack;   // bottom first
     std::vector<HeadlessWindow*> m_created; // creation order, for the task bar
     int m_default_places { 0 };

@@ -5,6 +5,7 @@
 #include "framework/CodePage1252.h"
 #include "framework/xcb/DesktopScale.h"
 
+#include <xcb/randr.h>
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
 
@@ -49,8 +50,11 @@ void on_quit_while_connecting(int) {
     _exit(0);
 }
 
+// stderr as it was before the connection's own messages were caught.
+volatile int g_stderr = STDERR_FILENO;
+
 void on_silent_server(int) {
-    [[maybe_unused]] auto written = write(STDERR_FILENO, g_silent_line, g_silent_length);
+    [[maybe_unused]] auto written = write(g_stderr, g_silent_line, g_silent_length);
     _exit(1);
 }
 
@@ -74,6 +78,7 @@ public:
             close(fds[1]);
             return;
         }
+        g_stderr = m_saved;
         dup2(fds[1], STDERR_FILENO);
         close(fds[1]);
         m_read = fds[0];
@@ -83,6 +88,7 @@ public:
     std::string finish() {
         if (m_saved < 0) return {};
         dup2(m_saved, STDERR_FILENO);
+        g_stderr = STDERR_FILENO;
         close(m_saved);
         m_saved = -1;
         std::string text;
@@ -163,7 +169,8 @@ struct XcbAtoms {
     xcb_atom_t WM_PROTOCOLS, WM_DELETE_WINDOW, WM_STATE, WM_CHANGE_STATE, UTF8_STRING, _NET_WM_NAME,
         _NET_WM_ICON, _NET_WM_PID, _NET_WM_PING, _NET_WM_STATE, _NET_WM_STATE_SKIP_TASKBAR,
         _NET_WM_STATE_SKIP_PAGER, _NET_WM_WINDOW_TYPE, _NET_WM_WINDOW_TYPE_NORMAL, _NET_ACTIVE_WINDOW,
-        _MOTIF_WM_HINTS;
+        _MOTIF_WM_HINTS, _NET_WM_ALLOWED_ACTIONS, _NET_WM_ACTION_MINIMIZE, _NET_WORKAREA, _NET_CURRENT_DESKTOP,
+        _NET_STARTUP_ID, _NET_STARTUP_INFO_BEGIN, _NET_STARTUP_INFO;
 };
 
 namespace {
@@ -193,6 +200,13 @@ bool intern_atoms(xcb_connection_t* c, XcbAtoms& atoms) {
         GV_ATOM(_NET_WM_WINDOW_TYPE_NORMAL),
         GV_ATOM(_NET_ACTIVE_WINDOW),
         GV_ATOM(_MOTIF_WM_HINTS),
+        GV_ATOM(_NET_WM_ALLOWED_ACTIONS),
+        GV_ATOM(_NET_WM_ACTION_MINIMIZE),
+        GV_ATOM(_NET_WORKAREA),
+        GV_ATOM(_NET_CURRENT_DESKTOP),
+        GV_ATOM(_NET_STARTUP_ID),
+        GV_ATOM(_NET_STARTUP_INFO_BEGIN),
+        GV_ATOM(_NET_STARTUP_INFO),
     };
 #undef GV_ATOM
     std::array<xcb_intern_atom_cookie_t, names.size()> cookies;
@@ -343,6 +357,10 @@ namespace {
 // ICCCM's window states, in WM_STATE and WM_HINTS.
 constexpr std::uint32_t kNormalState = 1, kIconicState = 3;
 
+// How long a window manager is given to iconify a window, in ms: window
+// managers answer within a few, even on a loaded machine.
+constexpr int kMinimiseWait = 400;
+
 void round_trip(xcb_connection_t* c) {
     std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
 }
@@ -357,6 +375,7 @@ public:
         , m_spec(spec)
         , m_events(events) {
         m_frame = system.place(spec);
+        m_maximised = spec.initial_state == WindowState::Maximized;
         set_size(m_frame.size());
         m_system.m_windows.push_back(this);
     }
@@ -372,18 +391,8 @@ public:
         xcb_connection_t* c = m_system.m_connection;
         if (m_gone && !remake()) return;
         if (state == WindowState::Maximized) {
-            // Covers the display itself: a borderless window may meet no
-            // window manager that honours a maximise request.
-            const Rect cover { 0, 0, m_system.m_display.width, m_system.m_display.height };
-            if (m_frame != cover) {
-                m_frame = cover;
-                const std::uint32_t values[] { 0, 0, std::uint32_t(cover.width), std::uint32_t(cover.height) };
-                xcb_configure_window(c, m_x,
-                                     XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
-                                         XCB_CONFIG_WINDOW_HEIGHT,
-                                     values);
-                set_size(cover.size());
-            }
+            m_maximised = true;
+            cover_display();
         }
         m_system.raise_in_stack(this);
         if (state == WindowState::Minimized) {
@@ -392,13 +401,16 @@ public:
                 set_initial_state(kIconicState);
                 xcb_map_window(c, m_x);
                 m_map_asked = true;
+                expect_iconic();
             } else {
                 minimize();
             }
             return;
         }
+        m_minimise_checked_at.reset();
+        m_withdrawn = false;
         set_initial_state(kNormalState);
-        // Mapping an iconic window is how a client restores it.
+        // Mapping an iconic or withdrawn window is how a client restores it.
         xcb_map_window(c, m_x);
         m_map_asked = true;
         const std::uint32_t above = XCB_STACK_MODE_ABOVE;
@@ -407,8 +419,54 @@ public:
     }
 
     void minimize() override {
-        if (!m_map_asked || m_gone) return;
+        if (!m_map_asked || m_gone || m_withdrawn) return;
         send_to_root(m_system.m_atoms->WM_CHANGE_STATE, { kIconicState, 0, 0, 0, 0 });
+        expect_iconic();
+    }
+
+    // Covers the display's maximised area, itself: a borderless window may
+    // meet no window manager that honours a maximise request. Tells the
+    // screen when its size changed.
+    void cover_display() {
+        const Rect cover = m_system.m_geometry.maximised();
+        if (m_frame == cover) return;
+        m_frame = cover;
+        const std::uint32_t values[] { std::uint32_t(cover.x), std::uint32_t(cover.y), std::uint32_t(cover.width),
+                                       std::uint32_t(cover.height) };
+        xcb_configure_window(m_system.m_connection, m_x,
+                             XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                                 XCB_CONFIG_WINDOW_HEIGHT,
+                             values);
+        const Size before = m_size;
+        set_size(cover.size());
+        if (m_size != before) m_events.window_resized(m_spec.tag, m_size);
+    }
+
+    // The display changed: a maximised window follows it.
+    void follow_display() {
+        if (m_maximised && !m_gone) cover_display();
+    }
+
+    // When the window manager should have iconified the window, if it will.
+    std::optional<std::chrono::steady_clock::time_point> minimise_check() const { return m_minimise_checked_at; }
+
+    // A window manager that will not iconify the window (GNOME's, for a
+    // window without a task-bar button) leaves it on the desktop: withdraw it
+    // instead. Not one with a task-bar button, which nothing could bring back
+    // once withdrawn, nor where no window manager runs.
+    void check_minimised() {
+        m_minimise_checked_at.reset();
+        if (m_iconic || m_gone || m_withdrawn || m_spec.show_in_taskbar) return;
+        m_withdrawn = true;
+        xcb_unmap_window(m_system.m_connection, m_x);
+        // ICCCM: a withdrawal is announced to the window manager as well.
+        xcb_unmap_notify_event_t unmap {};
+        unmap.response_type = XCB_UNMAP_NOTIFY;
+        unmap.event = m_system.m_root;
+        unmap.window = m_x;
+        xcb_send_event(m_system.m_connection, 0, m_system.m_root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&unmap));
     }
 
     Size client_size() const override { return m_size; }
@@ -494,9 +552,19 @@ private:
 
     Point to_model(int x, int y) const { return { x / m_system.m_scale, y / m_system.m_scale }; }
 
+    // Gives the window manager a moment to iconify the window, then looks.
+    void expect_iconic() {
+        if (m_spec.show_in_taskbar || !m_system.window_manager_runs()) return;
+        if (!m_system.allows_minimise(m_x)) {
+            check_minimised();
+            return;
+        }
+        m_minimise_checked_at = std::chrono::steady_clock::now() + std::chrono::milliseconds(kMinimiseWait);
+    }
+
     bool remake() {
         WindowSpec spec = m_spec;
-        spec.initial_state = m_frame.size() == m_system.m_display ? WindowState::Maximized : WindowState::Normal;
+        spec.initial_state = m_maximised ? WindowState::Maximized : WindowState::Normal;
         const xcb_window_t x = m_system.make_x_window(spec);
         if (x == 0) return false;
         m_x = x;
@@ -620,6 +688,9 @@ private:
     bool m_gone { false };
     bool m_focused { false };
     bool m_activate_on_map { false };
+    bool m_maximised { false };
+    bool m_withdrawn { false }; // minimised where the window manager would not iconify it
+    std::optional<std::chrono::steady_clock::time_point> m_minimise_checked_at;
     std::unique_ptr<SharedSegment> m_segment;
     Size m_segment_size;
     std::vector<Rgb> m_staging;
@@ -706,7 +777,6 @@ bool XcbWindowSystem::set_up(std::string& error, int screen_number, Size largest
     }
     m_root = screen->root;
     m_visual = *visual;
-    m_display = { screen->width_in_pixels, screen->height_in_pixels };
     if (m_visual != screen->root_visual) {
         m_colormap = xcb_generate_id(c);
         xcb_create_colormap(c, XCB_COLORMAP_ALLOC_NONE, m_colormap, m_root, m_visual);
@@ -723,11 +793,40 @@ bool XcbWindowSystem::set_up(std::string& error, int screen_number, Size largest
     xcb_create_gc(c, m_gc, scratch, 0, nullptr);
     xcb_free_pixmap(c, scratch);
     m_max_request_bytes = xcb_get_maximum_request_length(c) * 4;
+    // ICCCM: a window manager owns WM_S<screen>.
+    const std::string selection = "WM_S" + std::to_string(screen_number);
+    if (xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            c, xcb_intern_atom(c, 0, std::uint16_t(selection.size()), selection.c_str()), nullptr)) {
+        m_wm_selection = reply->atom;
+        std::free(reply);
+    }
+    // Told of every change of the display: its monitors and modes, and the
+    // work area panels leave free.
+    const std::uint32_t root_events = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(c, m_root, XCB_CW_EVENT_MASK, &root_events);
+    if (const xcb_query_extension_reply_t* randr = xcb_get_extension_data(c, &xcb_randr_id);
+        randr && randr->present) {
+        if (xcb_randr_query_version_reply_t* version =
+                xcb_randr_query_version_reply(c, xcb_randr_query_version(c, 1, 5), nullptr)) {
+            m_randr_monitors = version->major_version > 1 || version->minor_version >= 5;
+            std::free(version);
+        }
+        m_randr_first_event = randr->first_event;
+        xcb_randr_select_input(c, m_root,
+                               XCB_RANDR_NOTIFY_MASK_SCREEN_CHANGE | XCB_RANDR_NOTIFY_MASK_CRTC_CHANGE |
+                                   XCB_RANDR_NOTIFY_MASK_OUTPUT_CHANGE | XCB_RANDR_NOTIFY_MASK_RESOURCE_CHANGE);
+    }
+    m_geometry = read_geometry();
+    // Said once to whoever launched us, at the first window on screen.
+    if (const char* id = std::getenv("DESKTOP_STARTUP_ID"); id && *id) {
+        m_startup_id = id;
+        unsetenv("DESKTOP_STARTUP_ID"); // not for anything we might start
+    }
     if (const xcb_query_extension_reply_t* shm = xcb_get_extension_data(c, &xcb_shm_id); shm && shm->present)
         m_shared = std::make_unique<XcbSharedMemory>(c, m_root, m_visual == screen->root_visual);
     const char* gdk = std::getenv("GDK_SCALE");
     m_scale = desktop_scale(gdk ? gdk : "", xft_dpi(property_text(c, m_root, XCB_ATOM_RESOURCE_MANAGER)),
-                            m_display, largest_artwork);
+                            m_geometry.primary().work_area.size(), largest_artwork);
     if (xcb_connection_has_error(c)) {
         error = "the X server at DISPLAY=" + std::string(display_name ? display_name : "") +
                 " closed the connection";
@@ -736,25 +835,102 @@ bool XcbWindowSystem::set_up(std::string& error, int screen_number, Size largest
     return true;
 }
 
-Size XcbWindowSystem::display_size() const {
-    return { m_display.width / m_scale, m_display.height / m_scale };
+DesktopGeometry XcbWindowSystem::geometry() const {
+    return m_geometry.divided(m_scale);
+}
+
+namespace {
+
+std::vector<std::uint32_t> cardinals(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property,
+                                     xcb_atom_t type, std::uint32_t count) {
+    std::vector<std::uint32_t> values;
+    if (xcb_get_property_reply_t* reply =
+            xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, type, 0, count), nullptr)) {
+        if (reply->format == 32) {
+            const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+            values.assign(data, data + xcb_get_property_value_length(reply) / 4);
+        }
+        std::free(reply);
+    }
+    return values;
+}
+
+} // namespace
+
+// The display as it is now, in display pixels: the root's size, the
+// monitors RandR 1.5 reports (those the user declared included), and the
+// work area of the current desktop.
+DesktopGeometry XcbWindowSystem::read_geometry() {
+    xcb_connection_t* c = m_connection;
+    Size display { 800, 600 };
+    if (xcb_get_geometry_reply_t* root = xcb_get_geometry_reply(c, xcb_get_geometry(c, m_root), nullptr)) {
+        display = { root->width, root->height };
+        std::free(root);
+    }
+    std::vector<Monitor> monitors;
+    if (m_randr_monitors) {
+        if (xcb_randr_get_monitors_reply_t* reply =
+                xcb_randr_get_monitors_reply(c, xcb_randr_get_monitors(c, m_root, 1), nullptr)) {
+            for (auto it = xcb_randr_get_monitors_monitors_iterator(reply); it.rem; xcb_randr_monitor_info_next(&it))
+                monitors.push_back(
+                    { .bounds = { it.data->x, it.data->y, it.data->width, it.data->height }, .primary = it.data->primary != 0 });
+            std::free(reply);
+        }
+    }
+    const auto area = cardinals(c, m_root, m_atoms->_NET_WORKAREA, XCB_ATOM_CARDINAL, 4 * 64);
+    const auto desktop = cardinals(c, m_root, m_atoms->_NET_CURRENT_DESKTOP, XCB_ATOM_CARDINAL, 1);
+    const std::size_t at = 4 * (desktop.empty() ? 0 : desktop[0]);
+    if (area.size() >= at + 4) {
+        const Rect work { int(area[at]), int(area[at + 1]), int(area[at + 2]), int(area[at + 3]) };
+        if (monitors.empty()) monitors.push_back({ .bounds = { 0, 0, display.width, display.height } });
+        for (Monitor& m : monitors) m.work_area = work;
+    }
+    return DesktopGeometry(display, std::move(monitors));
+}
+
+// The display changed: placement follows, and maximised windows cover
+// what is now theirs.
+void XcbWindowSystem::refresh_geometry() {
+    m_geometry_stale = false;
+    DesktopGeometry now = read_geometry();
+    if (now == m_geometry) return;
+    m_geometry = std::move(now);
+    for (XcbWindow* w : std::vector(m_windows)) w->follow_display();
+}
+
+bool XcbWindowSystem::window_manager_runs() const {
+    xcb_get_selection_owner_reply_t* reply =
+        xcb_get_selection_owner_reply(m_connection, xcb_get_selection_owner(m_connection, m_wm_selection), nullptr);
+    const bool runs = reply && reply->owner != XCB_NONE;
+    std::free(reply);
+    return runs;
+}
+
+bool XcbWindowSystem::allows_minimise(xcb_window_t window) const {
+    // A window manager that says nothing of allowed actions is taken at its word.
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        m_connection,
+        xcb_get_property(m_connection, 0, window, m_atoms->_NET_WM_ALLOWED_ACTIONS, XCB_ATOM_ATOM, 0, 64), nullptr);
+    if (!reply) return true;
+    const int count = xcb_get_property_value_length(reply) / 4;
+    const auto* actions = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+    const bool allowed = reply->type == XCB_NONE || std::find(actions, actions + count, m_atoms->_NET_WM_ACTION_MINIMIZE) != actions + count;
+    std::free(reply);
+    return allowed;
 }
 
 Size XcbWindowSystem::pixels_for(const WindowSpec& wanted) const {
     return wanted.initial_state == WindowState::Maximized
-               ? m_display
+               ? m_geometry.maximised().size()
                : Size { wanted.client_size.width * m_scale, wanted.client_size.height * m_scale };
 }
 
 // Where a new window goes, in display pixels.
 Rect XcbWindowSystem::place(const WindowSpec& wanted) {
     const Size size = pixels_for(wanted);
-    if (wanted.initial_state == WindowState::Maximized) return { 0, 0, size.width, size.height };
-    if (wanted.start_position == StartPosition::WindowsDefault) {
-        const Point at = cascade_place(m_display, size, m_default_places);
-        return { at.x, at.y, size.width, size.height };
-    }
-    return { (m_display.width - size.width) / 2, (m_display.height - size.height) / 2, size.width, size.height };
+    if (wanted.initial_state == WindowState::Maximized) return m_geometry.maximised();
+    if (wanted.start_position == StartPosition::WindowsDefault) return m_geometry.cascade(size, m_default_places);
+    return m_geometry.centred(size);
 }
 
 xcb_window_t XcbWindowSystem::make_x_window(const WindowSpec& wanted) {
@@ -799,9 +975,12 @@ xcb_window_t XcbWindowSystem::make_x_window(const WindowSpec& wanted) {
     // No decorations: flags = MWM_HINTS_DECORATIONS, decorations = 0.
     const std::uint32_t motif[5] { 2, 0, 0, 0, 0 };
     set(a._MOTIF_WM_HINTS, a._MOTIF_WM_HINTS, 32, 5, motif);
-    // Placed by the program and not resizable: the minimum is the maximum.
+    // Not resizable: the minimum is the maximum. Placed by the program, but
+    // for a window at the default place, which is the window manager's to
+    // choose where one runs.
     std::uint32_t size_hints[18] {};
-    size_hints[0] = 1 | 4 | 16 | 32; // USPosition | PPosition | PMinSize | PMaxSize
+    const bool placed = wanted.start_position != StartPosition::WindowsDefault || !window_manager_runs();
+    size_hints[0] = (placed ? 1 | 4 : 0) | 16 | 32; // USPosition | PPosition | PMinSize | PMaxSize
     size_hints[1] = std::uint32_t(at.x);
     size_hints[2] = std::uint32_t(at.y);
     size_hints[5] = size_hints[7] = std::uint32_t(at.width);
@@ -814,6 +993,8 @@ xcb_window_t XcbWindowSystem::make_x_window(const WindowSpec& wanted) {
         const xcb_atom_t states[] { a._NET_WM_STATE_SKIP_TASKBAR, a._NET_WM_STATE_SKIP_PAGER };
         set(a._NET_WM_STATE, XCB_ATOM_ATOM, 32, 2, states);
     }
+    if (!m_startup_id.empty())
+        set(a._NET_STARTUP_ID, a.UTF8_STRING, 8, std::uint32_t(m_startup_id.size()), m_startup_id.data());
     const std::uint32_t pid = std::uint32_t(getpid());
     set(a._NET_WM_PID, XCB_ATOM_CARDINAL, 32, 1, &pid);
     if (char host[256] {}; gethostname(host, sizeof host - 1) == 0)
@@ -954,6 +1135,10 @@ void XcbWindowSystem::dispatch(void* generic) {
     }
     case XCB_PROPERTY_NOTIFY: {
         const auto* e = reinterpret_cast<xcb_property_notify_event_t*>(event);
+        if (e->window == m_root) {
+            if (e->atom == a._NET_WORKAREA || e->atom == a._NET_CURRENT_DESKTOP) m_geometry_stale = true;
+            break;
+        }
         if (e->atom != a.WM_STATE) break;
         XcbWindow* w = window_of(e->window);
         if (!w) break;
@@ -973,9 +1158,16 @@ void XcbWindowSystem::dispatch(void* generic) {
     }
     case XCB_MAP_NOTIFY: {
         const auto* e = reinterpret_cast<xcb_map_notify_event_t*>(event);
-        if (XcbWindow* w = window_of(e->window)) w->mapped();
+        if (XcbWindow* w = window_of(e->window)) {
+            w->mapped();
+            complete_startup(e->window);
+        }
         break;
     }
+    case XCB_CONFIGURE_NOTIFY:
+        // The root's own: the display's size changed.
+        if (reinterpret_cast<xcb_configure_notify_event_t*>(event)->window == m_root) m_geometry_stale = true;
+        break;
     case XCB_FOCUS_IN:
     case XCB_FOCUS_OUT: {
         const auto* e = reinterpret_cast<xcb_focus_in_event_t*>(event);
@@ -992,7 +1184,34 @@ void XcbWindowSystem::dispatch(void* generic) {
         break;
     }
     default:
+        if (m_randr_first_event != 0 &&
+            ((event->response_type & 0x7f) == m_randr_first_event + XCB_RANDR_SCREEN_CHANGE_NOTIFY ||
+             (event->response_type & 0x7f) == m_randr_first_event + XCB_RANDR_NOTIFY))
+            m_geometry_stale = true;
         break;
+    }
+}
+
+// Startup notification: whoever launched us (a desktop's menu) shows a busy
+// cursor until told that the launch is complete.
+void XcbWindowSystem::complete_startup(xcb_window_t window) {
+    if (m_startup_id.empty()) return;
+    std::string message = "remove: ID=";
+    for (char ch : m_startup_id) {
+        if (ch == ' ' || ch == '"' || ch == '\\') message += '\\';
+        message += ch;
+    }
+    m_startup_id.clear();
+    // In pieces of 20 bytes, the terminating zero included.
+    const std::size_t length = message.size() + 1;
+    for (std::size_t at = 0; at < length; at += 20) {
+        xcb_client_message_event_t piece {};
+        piece.response_type = XCB_CLIENT_MESSAGE;
+        piece.format = 8;
+        piece.window = window;
+        piece.type = at == 0 ? m_atoms->_NET_STARTUP_INFO_BEGIN : m_atoms->_NET_STARTUP_INFO;
+        std::memcpy(piece.data.data8, message.c_str() + at, std::min<std::size_t>(20, length - at));
+        xcb_send_event(m_connection, 0, m_root, XCB_EVENT_MASK_PROPERTY_CHANGE, reinterpret_cast<const char*>(&piece));
     }
 }
 
@@ -1012,6 +1231,16 @@ WaitResult XcbWindowSystem::wait(std::optional<std::int64_t> timeout_ms) {
     sigdelset(&unblocked, SIGTERM);
     while (true) {
         if (g_quit_requested) return WaitResult::Ended;
+        if (m_geometry_stale) refresh_geometry();
+        // The layer's own deadline: a window the window manager was to iconify.
+        std::optional<steady_clock::time_point> check;
+        for (XcbWindow* w : std::vector(m_windows))
+            if (const auto at = w->minimise_check()) {
+                if (*at <= steady_clock::now())
+                    w->check_minimised();
+                else if (!check || *at < *check)
+                    check = *at;
+            }
         xcb_flush(m_connection);
         if (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
             dispatch(event);
@@ -1026,9 +1255,16 @@ WaitResult XcbWindowSystem::wait(std::optional<std::int64_t> timeout_ms) {
             remaining -= remaining / 1001;
             left = { time_t(remaining / 1'000'000'000), long(remaining % 1'000'000'000) };
         }
+        if (check) {
+            const std::int64_t to_check =
+                std::max<std::int64_t>(0, duration_cast<nanoseconds>(*check - steady_clock::now()).count());
+            if (!until || to_check < std::int64_t(left.tv_sec) * 1'000'000'000 + left.tv_nsec)
+                left = { time_t(to_check / 1'000'000'000), long(to_check % 1'000'000'000) };
+        }
         pollfd x { xcb_get_file_descriptor(m_connection), POLLIN, 0 };
         // A signal ends the sleep (EINTR) and is seen on the next look.
-        if (ppoll(&x, 1, until ? &left : nullptr, &unblocked) < 0 && errno != EINTR) return WaitResult::Lost;
+        if (ppoll(&x, 1, until || check ? &left : nullptr, &unblocked) < 0 && errno != EINTR)
+            return WaitResult::Lost;
     }
 }
 

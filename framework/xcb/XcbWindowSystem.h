@@ -54,7 +54,7 @@ public:
     void prepare_window(const WindowSpec&) override;
     void warm_window(const WindowSpec&) override;
     // In the program's pixels: the display's divided by the scale.
-    Size display_size() const override;
+    DesktopGeometry geometry() const override;
     // Display pixels per program pixel.
     int scale() const { return m_scale; }
     std::string last_error() const override { return m_last_error; }
@@ -74,6 +74,12 @@ private:
     void forget(XcbWindow*);
     void raise_in_stack(XcbWindow*);
     void destroy_x_window(std::uint32_t);
+    DesktopGeometry read_geometry();
+    void refresh_geometry();
+    // Round trips to the server, never to the window manager.
+    bool window_manager_runs() const;
+    bool allows_minimise(std::uint32_t x_window) const;
+    void complete_startup(std::uint32_t x_window);
 
     xcb_connection_t* m_connection;
     std::unique_ptr<XcbAtoms> m_atoms;
@@ -82,7 +88,12 @@ private:
     std::uint32_t m_visual { 0 };
     std::uint32_t m_colormap { 0 }; // ours, when the visual is not the root's
     std::uint32_t m_gc { 0 };
-    Size m_display;       // display pixels
+    DesktopGeometry m_geometry; // display pixels
+    bool m_geometry_stale { false };
+    bool m_randr_monitors { false }; // RandR 1.5 reports monitors
+    std::uint8_t m_randr_first_event { 0 };
+    std::uint32_t m_wm_selection { 0 }; // owned by the window manager, if one runs
+    std::string m_startup_id;         // the launch to report complete, until it is
     int m_scale { 1 };
     std::uint32_t m_max_request_bytes { 0 };
     std::uint32_t m_last_user_time { 0 }; // of the last button event, for activation requests
