@@ -18,7 +18,7 @@ int run() {
         return 1;
     }
     std::string error;
-    auto windows = gv::XcbWindowSystem::open(error, grimveil::largest_artwork());
+    auto windows = gv::XcbWindowSystem::open(error, GRIMVEIL_PROGRAM, grimveil::largest_artwork());
     if (!windows) {
         std::fprintf(stderr, "grimveil-guide: %s\n", error.c_str());
         return 1;
@@ -28,11 +28,16 @@ int run() {
     gv::FreeTypeFonts fonts(grimveil::embedded_fonts(), grimveil::font_substitutes());
     gv::SteadyClock clock;
     gv::Application app(grimveil::registry(), { *windows, assets, fonts, clock });
+    app.set_program_icon(grimveil::program_icon());
     if (gv::Status started = app.start(grimveil::start_screen()); !started) {
         std::fprintf(stderr, "grimveil-guide: %s\n", started.error().c_str());
         return 1;
     }
-    return app.run();
+    if (const int status = app.run(); status != 0) {
+        std::fprintf(stderr, "grimveil-guide: the connection to the display was lost\n");
+        return status;
+    }
+    return 0;
 }
 
 } // namespace

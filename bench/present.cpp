@@ -26,7 +26,7 @@ struct Ignored final : gv::WindowEvents {
 int main(int argc, char** argv) {
     const int presents = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
     std::string error;
-    auto windows = gv::XcbWindowSystem::open(error, { 800, 600 });
+    auto windows = gv::XcbWindowSystem::open(error, "present", { 800, 600 });
     if (!windows) {
         std::fprintf(stderr, "present: %s\n", error.c_str());
         return 1;

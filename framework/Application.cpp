@@ -75,10 +75,9 @@ Status Application::load(ScreenIndex i) {
     const ScreenLayout& layout = *def.layout;
 
     WindowSpec wanted = window_spec(layout, i);
-    if (!layout.icon.empty()) {
-        const auto* images = m_platform.pictures.icon(layout.icon);
-        if (!images || images->empty())
-            return Status::failure("icon " + std::string(layout.icon) + " could not be decoded");
+    if (const std::string_view icon = icon_of(layout); !icon.empty()) {
+        const auto* images = m_platform.pictures.icon(icon);
+        if (!images || images->empty()) return Status::failure("icon " + std::string(icon) + " could not be decoded");
         wanted.icon = &images->front();
     }
     auto window = m_platform.windows.create_window(wanted, *this);
@@ -298,10 +297,7 @@ int Application::run() {
             waited = m_platform.windows.wait(timeout);
         }
         if (waited == WaitResult::Ended) break;
-        if (waited == WaitResult::Lost) {
-            m_report("grimveil-guide: the connection to the display was lost");
-            return 1;
-        }
+        if (waited == WaitResult::Lost) return 1;
         if (waited == WaitResult::TimedOut && warm_first) {
             for (ScreenIndex target : m_to_warm) {
                 if (m_screens[target]) continue; // loaded by a click since
@@ -328,14 +324,14 @@ Size first_picture_size(const ScreenLayout& layout, const Platform& platform) {
 // What a screen's load and its first picture need, in that order: its
 // window made ready with its icon, memory for its picture, then what it
 // decodes or renders. False once `n` is past the last.
-bool nth_need(const ScreenLayout& layout, ScreenIndex i, std::size_t n, const Platform& platform) {
+bool nth_need(const ScreenLayout& layout, std::string_view icon, ScreenIndex i, std::size_t n,
+              const Platform& platform) {
     PictureSource& pictures = platform.pictures;
     FontProvider& fonts = platform.fonts;
     if (n-- == 0) {
         WindowSpec wanted = window_spec(layout, i);
-        if (!layout.icon.empty())
-            if (const auto* images = pictures.icon(layout.icon); images && !images->empty())
-                wanted.icon = &images->front();
+        if (!icon.empty())
+            if (const auto* images = pictures.icon(icon); images && !images->empty()) wanted.icon = &images->front();
         platform.windows.prepare_window(wanted);
         return true;
     }
@@ -410,8 +406,8 @@ bool Application::prepare_ahead() {
                 // screen's own load tries again, in its handler, and reports.
                 bool more = false;
                 try {
-                    more = nth_need(*m_registry[target].layout, ScreenIndex(target), m_prepare_cursor++,
-                                    m_platform);
+                    const ScreenLayout& layout = *m_registry[target].layout;
+                    more = nth_need(layout, icon_of(layout), ScreenIndex(target), m_prepare_cursor++, m_platform);
                 } catch (const std::bad_alloc&) {
                 }
                 if (more) return true;

@@ -41,7 +41,8 @@ public:
 
     // The event loop: delivers input and timer ticks until no screen is
     // loaded or the window system ends the wait. Idle time before a tick
-    // goes to preparing what the timers will bring up. Returns the exit status.
+    // goes to preparing what the timers will bring up. Returns the exit
+    // status: 0, or 1 when the connection to the window system broke.
     int run();
 
     // The earliest moment an enabled timer of a loaded screen falls due.
@@ -58,6 +59,10 @@ public:
     const Screen* loaded(ScreenIndex i) const { return m_screens[i].get(); }
     Screen* loaded(ScreenIndex i) { return m_screens[i].get(); }
 
+    // The icon of windows whose screens have none of their own, for task
+    // bars and window switchers.
+    void set_program_icon(std::string_view name) { m_program_icon = name; }
+
     // Where a failing handler step is reported; stderr unless a test listens.
     void set_reporter(std::function<void(std::string_view)> r) { m_report = std::move(r); }
 
@@ -71,6 +76,9 @@ public:
 
 private:
     Status load(ScreenIndex);
+    std::string_view icon_of(const ScreenLayout& layout) const {
+        return layout.icon.empty() ? std::string_view(m_program_icon) : layout.icon;
+    }
     void run_handler(ScreenIndex own, const Handler&);
     Status perform(ScreenIndex own, const Step&);
     void arm(Control& timer);
@@ -93,6 +101,7 @@ private:
     int m_running_handlers { 0 };
     std::uint64_t m_timer_sequence { 0 };
     std::function<void(std::string_view)> m_report;
+    std::string m_program_icon;
     std::vector<bool> m_prepared;                // by screen: everything its load needs is ready
     bool m_preparation_pending { true };         // until a look finds nothing left to prepare
     std::size_t m_preparing { 0 };               // the screen being prepared

@@ -23,6 +23,11 @@ constexpr gv::Size largest_artwork() {
     return { 800, 600 };
 }
 
+// The icon of the screens that have none of their own: the main menu's.
+constexpr std::string_view program_icon() {
+    return "Main001_Icon";
+}
+
 // What the program carries: its pictures, its fonts and the faces they stand in for.
 std::span<const gv::EmbeddedFile> embedded_assets();
 std::span<const gv::EmbeddedFile> embedded_fonts();

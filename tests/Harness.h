@@ -25,6 +25,7 @@ struct Guide {
     explicit Guide(gv::DesktopGeometry geometry)
         : desktop(std::move(geometry)) {
         app.set_reporter([this](std::string_view line) { errors.emplace_back(line); });
+        app.set_program_icon(program_icon());
     }
 
     // Starts the program: the splash is loaded and shown at time 0.

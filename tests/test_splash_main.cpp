@@ -37,6 +37,7 @@ TEST(Splash, OpensCentredWithItsCaptionAndTaskbarButton) {
     EXPECT_EQ(w->frame, (gv::Rect { 220, 252, 584, 264 }));
     EXPECT_TRUE(w->shown);
     EXPECT_EQ(g.desktop.taskbar(), std::vector<std::string> { "Orvelle Created" });
+    EXPECT_TRUE(w->has_icon) << "the program's icon, for its task-bar button";
     EXPECT_EQ(letters_shown(g), 0);
     EXPECT_EQ(g.loaded_screens(), std::vector<ScreenId> { ScreenId::splashBDD });
 }

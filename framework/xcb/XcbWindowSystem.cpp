@@ -113,7 +113,7 @@ std::string no_display(const std::string& why) {
 
 // Connects, or says in one sentence why not. SIGINT and SIGTERM end the
 // program meanwhile, and a server that never answers ends it after a while.
-xcb_connection_t* connect(std::string& error, int& screen_number) {
+xcb_connection_t* connect(std::string& error, const std::string& program, int& screen_number) {
     const char* name = std::getenv("DISPLAY");
     if (!name || !*name) {
         const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -125,9 +125,8 @@ xcb_connection_t* connect(std::string& error, int& screen_number) {
     }
     const std::string display = name;
     g_silent_length = std::size_t(std::snprintf(g_silent_line, sizeof g_silent_line,
-                                                "grimveil-guide: the X server at DISPLAY=%s did not answer "
-                                                "within %u s\n",
-                                                display.c_str(), kConnectSeconds));
+                                                "%s: the X server at DISPLAY=%s did not answer within %u s\n",
+                                                program.c_str(), display.c_str(), kConnectSeconds));
     g_silent_length = std::min(g_silent_length, sizeof g_silent_line - 1);
     set_handler(SIGINT, on_quit_while_connecting);
     set_handler(SIGTERM, on_quit_while_connecting);
@@ -698,9 +697,10 @@ private:
 
 // [window system]
 
-std::unique_ptr<XcbWindowSystem> XcbWindowSystem::open(std::string& error, Size largest_artwork) {
+std::unique_ptr<XcbWindowSystem> XcbWindowSystem::open(std::string& error, std::string_view program,
+                                                       Size largest_artwork) {
     int screen_number = 0;
-    xcb_connection_t* connection = connect(error, screen_number);
+    xcb_connection_t* connection = connect(error, std::string(program), screen_number);
     if (!connection) return nullptr;
     // SIGINT and SIGTERM are held back except inside the wait, so that one
     // arriving just before it cannot be slept through.
@@ -710,6 +710,7 @@ std::unique_ptr<XcbWindowSystem> XcbWindowSystem::open(std::string& error, Size 
     sigaddset(&quit_signals, SIGTERM);
     sigprocmask(SIG_BLOCK, &quit_signals, nullptr);
     auto system = std::make_unique<XcbWindowSystem>(Key {}, connection);
+    system->m_program = program;
     if (!system->set_up(error, screen_number, largest_artwork)) return nullptr;
     return system;
 }
@@ -968,8 +969,9 @@ xcb_window_t XcbWindowSystem::make_x_window(const WindowSpec& wanted) {
     for (char& ch : latin1)
         if (unsigned(static_cast<unsigned char>(ch)) - 0x80u < 0x20u) ch = '?';
     set(XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, std::uint32_t(latin1.size()), latin1.data());
-    constexpr char wm_class[] = "grimveil-guide\0grimveil-guide";
-    set(XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8, sizeof wm_class, wm_class);
+    // Instance and class: the program's name, as its desktop entry's StartupWMClass says.
+    const std::string wm_class = m_program + '\0' + m_program + '\0';
+    set(XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8, std::uint32_t(wm_class.size()), wm_class.data());
     const xcb_atom_t protocols[] { a.WM_DELETE_WINDOW, a._NET_WM_PING };
     set(a.WM_PROTOCOLS, XCB_ATOM_ATOM, 32, 2, protocols);
     // No decorations: flags = MWM_HINTS_DECORATIONS, decorations = 0.
@@ -1094,7 +1096,7 @@ void XcbWindowSystem::dispatch(void* generic) {
                       e->error_code == XCB_MATCH)) ||
             (e->major_code == XCB_SET_INPUT_FOCUS && e->error_code == XCB_MATCH))
             break;
-        std::fprintf(stderr, "grimveil-guide: X error %d (request %d)\n", int(e->error_code),
+        std::fprintf(stderr, "%s: X error %d (request %d)\n", m_program.c_str(), int(e->error_code),
                      int(e->major_code));
         break;
     }

@@ -41,8 +41,10 @@ public:
     // named, none there, one that refuses us or never answers, or one with no
     // 24-bit true-colour visual. On a desktop that scales programs, every
     // window is enlarged by the desktop's whole-number factor, kept small
-    // enough for `largest_artwork` to fit the display.
-    static std::unique_ptr<XcbWindowSystem> open(std::string& error, Size largest_artwork = {});
+    // enough for `largest_artwork` to fit the display. `program` names the
+    // windows' class (WM_CLASS) and the layer's own messages.
+    static std::unique_ptr<XcbWindowSystem> open(std::string& error, std::string_view program,
+                                                 Size largest_artwork = {});
     XcbWindowSystem(Key, xcb_connection_t*);
     ~XcbWindowSystem() override;
     XcbWindowSystem(const XcbWindowSystem&) = delete;
@@ -109,6 +111,7 @@ private:
     std::vector<std::uint32_t> m_ours;   // every X window made, for telling echoes of their end from faults
     int m_default_places { 0 };          // new windows placed by the cascade so far
     std::string m_last_error;
+    std::string m_program;
 };
 
 } // namespace gv

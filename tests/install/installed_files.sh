@@ -37,6 +37,10 @@ found=$(find "$prefix/share/icons" -type f | wc -l)
 # installed icon; the metainfo's launchable is that entry.
 grep -qx 'Exec=grimveil-guide' "$desktop" || fail "desktop entry: Exec is $(grep '^Exec=' "$desktop")"
 grep -qx "Icon=$id" "$desktop" || fail "desktop entry: Icon is $(grep '^Icon=' "$desktop")"
+# Desktops match the launch with its windows by class, and show a busy cursor
+# until the program says it has started.
+grep -qx 'StartupWMClass=grimveil-guide' "$desktop" || fail "desktop entry: $(grep '^StartupWMClass=' "$desktop" || echo no StartupWMClass)"
+grep -qx 'StartupNotify=true' "$desktop" || fail "desktop entry: StartupNotify is $(grep '^StartupNotify=' "$desktop")"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "metainfo: no launchable $id.desktop"
 
 out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $out"
