@@ -3,6 +3,7 @@
 #include "XcbWindowSystem.h"
 
 #include "framework/CodePage1252.h"
+#include "framework/Enlarge.h"
 #include "framework/xcb/DesktopScale.h"
 
 #include <xcb/randr.h>
@@ -492,9 +493,9 @@ public:
             if (painted_in_place) {
                 put_shared(out, picture.size());
             } else if (m_segment) {
-                widen(picture, d,
-                      m_segment->pixels() + std::ptrdiff_t(out.y) * m_pixels.width + std::ptrdiff_t(out.x),
-                      m_pixels.width);
+                enlarge(picture, d, f,
+                        m_segment->pixels() + std::ptrdiff_t(out.y) * m_pixels.width + std::ptrdiff_t(out.x),
+                        m_pixels.width);
                 put_shared(out, m_pixels);
             } else {
                 put_plain(picture, d);
@@ -632,28 +633,6 @@ private:
                           std::int16_t(out.y), 24, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, m_segment->id, 0);
     }
 
-    // Each pixel of `d` becomes an f x f block, in rows of `pitch` pixels
-    // from `origin`, where the top-left pixel's block goes.
-    void widen(const Bitmap& picture, Rect d, Rgb* origin, int pitch) const {
-        const int f = m_system.m_scale;
-        for (int y = d.y; y < d.bottom(); ++y) {
-            const Rgb* in = picture.row(y) + d.x;
-            Rgb* first = origin + std::ptrdiff_t(y - d.y) * f * pitch;
-            if (f == 1) {
-                std::copy_n(in, d.width, first);
-                continue;
-            }
-            if (f == 2) {
-                // The common factor, in a loop the compiler vectorises.
-                for (int x = 0; x < d.width; ++x) first[2 * x] = first[2 * x + 1] = in[x];
-            } else {
-                for (int x = 0; x < d.width; ++x) std::fill_n(first + std::ptrdiff_t(x) * f, f, in[x]);
-            }
-            for (int k = 1; k < f; ++k)
-                std::copy_n(first, std::size_t(d.width) * f, first + std::ptrdiff_t(k) * pitch);
-        }
-    }
-
     // Without shared memory: the rectangle, widened, in requests of rows
     // that fit the server's largest request.
     void put_plain(const Bitmap& picture, Rect d) {
@@ -665,7 +644,7 @@ private:
         for (int y = d.y; y < d.bottom();) {
             const int source_rows = std::min(d.bottom() - y, std::max(1, rows_per_request / f));
             m_staging.resize(std::size_t(width) * std::size_t(source_rows) * f);
-            widen(picture, { d.x, y, d.width, source_rows }, m_staging.data(), width);
+            enlarge(picture, { d.x, y, d.width, source_rows }, f, m_staging.data(), width);
             xcb_put_image(m_system.m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_x, m_system.m_gc,
                           std::uint16_t(width), std::uint16_t(source_rows * f), std::int16_t(d.x * f),
                           std::int16_t(y * f), 0, 24, std::uint32_t(m_staging.size() * 4),

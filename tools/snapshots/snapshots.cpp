@@ -8,6 +8,7 @@
 #include "framework/AssetStore.h"
 #include "framework/headless/HeadlessDesktop.h"
 #include "framework/platform/FreeTypeFonts.h"
+#include "framework/Enlarge.h"
 #include "framework/platform/PictureFileDecoder.h"
 #include "screens/Guide.h"
 
@@ -71,16 +72,6 @@ gv::Status save_png(const gv::Bitmap& picture, const std::string& path) {
     return gv::Status::ok();
 }
 
-gv::Bitmap enlarged(const gv::Bitmap& picture, int f) {
-    gv::Bitmap out(picture.width() * f, picture.height() * f);
-    for (int y = 0; y < out.height(); ++y) {
-        const gv::Rgb* src = picture.row(y / f);
-        gv::Rgb* dst = out.row(y);
-        for (int x = 0; x < out.width(); ++x) dst[x] = src[x / f];
-    }
-    return out;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -134,7 +125,7 @@ int main(int argc, char** argv) {
         }
         const std::string path = (dir / (name + ".png")).string();
         if (gv::Status saved =
-                save_png(scale == 1 ? screen->surface() : enlarged(screen->surface(), scale), path);
+                save_png(scale == 1 ? screen->surface() : gv::enlarged(screen->surface(), scale), path);
             !saved) {
             std::fprintf(stderr, "snapshots: cannot write %s: %s\n", path.c_str(), saved.error().c_str());
             ++failures;
