@@ -2,6 +2,7 @@
 // until no screen is loaded.
 #include "framework/Application.h"
 #include "framework/AssetStore.h"
+#include "framework/EventLoop.h"
 #include "framework/platform/FreeTypeFonts.h"
 #include "framework/platform/PictureFileDecoder.h"
 #include "framework/xcb/XcbWindowSystem.h"
@@ -33,7 +34,7 @@ int run() {
         std::fprintf(stderr, "grimveil-guide: %s\n", started.error().c_str());
         return 1;
     }
-    if (const int status = app.run(); status != 0) {
+    if (const int status = gv::EventLoop(app, *windows, clock).run(); status != 0) {
         std::fprintf(stderr, "grimveil-guide: the connection to the display was lost\n");
         return status;
     }

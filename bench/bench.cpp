@@ -3,6 +3,7 @@
 // real-window measurements of bench/run.sh.
 #include "framework/Application.h"
 #include "framework/AssetStore.h"
+#include "framework/EventLoop.h"
 #include "framework/headless/HeadlessDesktop.h"
 #include "framework/platform/FreeTypeFonts.h"
 #include "framework/platform/PictureFileDecoder.h"
@@ -35,7 +36,9 @@ double time_us(int iterations, const std::function<void()>& body) {
 
 struct Session {
     explicit Session(gv::Size display)
-        : desktop(display) {}
+        : desktop(display) {
+        desktop.set_clock(&clock);
+    }
     gv::VirtualClock clock;
     gv::HeadlessDesktop desktop;
     gv::PictureFileDecoder decoder;
@@ -47,7 +50,7 @@ struct Session {
 void bench_main_menu_paint(gv::Size display) {
     Session s(display);
     if (!s.app.start(grimveil::start_screen())) return;
-    gv::advance_virtual_time(s.app, s.clock, 5500);
+    gv::EventLoop(s.app, s.desktop, s.clock).run_for(5500);
     gv::Screen* menu = s.app.loaded(grimveil::index_of(ScreenId::Main001));
     if (!menu) {
         std::printf("main menu did not open\n");

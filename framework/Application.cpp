@@ -16,7 +16,7 @@ Application::Application(std::span<const ScreenDefinition> registry, Platform pl
     , m_platform(platform)
     , m_screens(registry.size())
     , m_report([](std::string_view line) { std::fprintf(stderr, "%.*s\n", int(line.size()), line.data()); })
-    , m_prepared(registry.size(), false) {}
+    , m_prepare_cursor(registry.size(), 0) {}
 
 Application::~Application() {
     // Windows go before the window system that made them.
@@ -98,7 +98,8 @@ Status Application::load(ScreenIndex i) {
 
     m_screens[i] = std::move(screen);
     ++m_loaded_count;
-    m_preparation_pending = true;
+    // Ready again for the next time a timer brings it up.
+    m_prepare_cursor[i] = 0;
     if (const Handler* on_load = m_screens[i]->handler_for(kForm, Event::Load)) run_handler(i, *on_load);
     return Status::ok();
 }
@@ -142,7 +143,6 @@ void Application::unload(ScreenIndex i) {
     else
         m_screens[i].reset();
     --m_loaded_count;
-    m_preparation_pending = true;
 }
 
 // [handlers]
@@ -225,7 +225,7 @@ bool ticking(const Control& timer) {
 }
 } // namespace
 
-std::optional<std::int64_t> Application::next_timer_deadline() const {
+std::optional<std::int64_t> Application::next_deadline() const {
     std::optional<std::int64_t> next;
     for (const auto& s : m_screens) {
         if (!s) continue;
@@ -236,8 +236,7 @@ std::optional<std::int64_t> Application::next_timer_deadline() const {
     return next;
 }
 
-void Application::run_due_timers() {
-    const std::int64_t now = m_platform.clock.now_ms();
+void Application::tick(std::int64_t now) {
     while (true) {
         ScreenIndex due_screen = 0;
         Control* due = nullptr;
@@ -265,80 +264,14 @@ void Application::run_due_timers() {
     }
 }
 
-// [event loop]
-
-int Application::run() {
-    // A tick this near is not put off for preparation: a picture may take
-    // a few milliseconds to decode.
-    constexpr std::int64_t kPreparationRoom = 30;
-    // What a tick brings up is touched again this long before it: enough
-    // for a few megabytes, too little for them to go cold again.
-    constexpr std::int64_t kWarmLead = 10;
-    while (!finished()) {
-        run_due_timers();
-        if (finished()) break;
-        std::optional<std::int64_t> timeout;
-        const auto due = next_timer_deadline();
-        if (due) timeout = std::max<std::int64_t>(0, *due - m_platform.clock.now_ms());
-        // Looked for once a deadline: the loop comes here at every event.
-        if (due != m_warm_deadline) {
-            m_warm_deadline = due;
-            m_to_warm = due ? brought_up_at(*due) : std::vector<ScreenIndex> {};
-        }
-        const bool warm_first = timeout && *timeout > kWarmLead && !m_to_warm.empty();
-        if (warm_first) *timeout -= kWarmLead;
-        WaitResult waited;
-        if (m_preparation_pending && (!timeout || *timeout >= kPreparationRoom)) {
-            // Input first, then one piece of preparation, then look again.
-            waited = m_platform.windows.wait(0);
-            if (waited == WaitResult::TimedOut && prepare_ahead()) continue;
-            if (waited == WaitResult::TimedOut) waited = m_platform.windows.wait(timeout);
-        } else {
-            waited = m_platform.windows.wait(timeout);
-        }
-        if (waited == WaitResult::Ended) break;
-        if (waited == WaitResult::Lost) return 1;
-        if (waited == WaitResult::TimedOut && warm_first) {
-            for (ScreenIndex target : m_to_warm) {
-                if (m_screens[target]) continue; // loaded by a click since
-                try {
-                    warm(target);
-                } catch (const std::bad_alloc&) {
-                    // Only a speed-up: the tick's load meets the shortage and reports it.
-                }
-            }
-            m_to_warm.clear();
-        }
-    }
-    return 0;
-}
+// [plan] of what timers bring up, and the idle work for it
 
 namespace {
 
-Size first_picture_size(const ScreenLayout& layout, const Platform& platform) {
-    return layout.window_state == WindowState::Maximized
-               ? platform.windows.geometry().maximised().size()
-               : Size { twips_to_pixels(layout.client_width), twips_to_pixels(layout.client_height) };
-}
-
-// What a screen's load and its first picture need, in that order: its
-// window made ready with its icon, memory for its picture, then what it
-// decodes or renders. False once `n` is past the last.
-bool nth_need(const ScreenLayout& layout, std::string_view icon, ScreenIndex i, std::size_t n,
-              const Platform& platform) {
-    PictureSource& pictures = platform.pictures;
-    FontProvider& fonts = platform.fonts;
-    if (n-- == 0) {
-        WindowSpec wanted = window_spec(layout, i);
-        if (!icon.empty())
-            if (const auto* images = pictures.icon(icon); images && !images->empty()) wanted.icon = &images->front();
-        platform.windows.prepare_window(wanted);
-        return true;
-    }
-    if (n-- == 0) {
-        Bitmap::prepare_memory(first_picture_size(layout, platform));
-        return true;
-    }
+// What a screen's load needs decoded or rendered, in layout order: its
+// picture, its picture controls' and its labels' glyphs. False once `n`
+// is past the last.
+bool nth_need(const ScreenLayout& layout, std::size_t n, PictureSource& pictures, FontProvider& fonts) {
     if (!layout.picture.empty() && n-- == 0) {
         pictures.picture(layout.picture);
         return true;
@@ -358,68 +291,60 @@ bool nth_need(const ScreenLayout& layout, std::string_view icon, ScreenIndex i, 
 
 } // namespace
 
-std::vector<ScreenIndex> Application::brought_up_at(std::int64_t deadline) const {
-    std::vector<ScreenIndex> targets;
+std::vector<PlannedWindow> Application::plan() const {
+    // The screens a timer of a loaded screen shows or minimises: a tick
+    // brings them up with nobody's click to excuse the wait.
+    std::vector<PlannedWindow> planned;
     for (const auto& s : m_screens) {
         if (!s) continue;
         for (int t : s->timers()) {
             const Control& timer = s->controls()[t];
             const Handler* h = s->handler_for(t, Event::Timer);
-            if (!h || !ticking(timer) || timer.deadline != deadline) continue;
-            for (const Step& step : h->steps)
-                if ((step.kind == StepKind::ShowScreen || step.kind == StepKind::MinimizeScreen) &&
-                    !m_screens[std::size_t(step.target)] && m_prepared[std::size_t(step.target)])
-                    targets.push_back(ScreenIndex(step.target));
-        }
-    }
-    return targets;
-}
-
-void Application::warm(ScreenIndex target) {
-    const ScreenLayout& layout = *m_registry[target].layout;
-    m_platform.windows.warm_window(window_spec(layout, target));
-    Bitmap::warm_memory(first_picture_size(layout, m_platform));
-    if (!layout.picture.empty())
-        if (const Bitmap* b = m_platform.pictures.picture(layout.picture)) b->warm();
-    for (const ControlRecord& c : layout.controls)
-        if (c.kind == ControlKind::PictureBox && !c.picture.empty())
-            if (const Bitmap* b = m_platform.pictures.picture(c.picture)) b->warm();
-}
-
-bool Application::prepare_ahead() {
-    // The screens a timer of a loaded screen shows or minimises: a tick
-    // brings them up with nobody's click to excuse the wait.
-    for (const auto& s : m_screens) {
-        if (!s) continue;
-        for (int t : s->timers()) {
-            const Handler* h = s->handler_for(t, Event::Timer);
-            if (!h) continue;
+            if (!h || !ticking(timer)) continue;
             for (const Step& step : h->steps) {
                 if (step.kind != StepKind::ShowScreen && step.kind != StepKind::MinimizeScreen) continue;
-                const auto target = std::size_t(step.target);
-                if (m_prepared[target] || m_screens[target]) continue;
-                if (m_preparing != target) {
-                    m_preparing = target;
-                    m_prepare_cursor = 0;
-                }
-                // Preparation is only ahead of time: short of memory, the
-                // screen's own load tries again, in its handler, and reports.
-                bool more = false;
-                try {
-                    const ScreenLayout& layout = *m_registry[target].layout;
-                    more = nth_need(layout, icon_of(layout), ScreenIndex(target), m_prepare_cursor++, m_platform);
-                } catch (const std::bad_alloc&) {
-                }
-                if (more) return true;
-                // A failure shows, and is reported, when the screen loads.
-                m_prepared[target] = true;
-                m_prepare_cursor = 0;
+                const auto target = ScreenIndex(step.target);
+                if (m_screens[std::size_t(target)]) continue;
+                const ScreenLayout& layout = *m_registry[std::size_t(target)].layout;
+                WindowSpec wanted = window_spec(layout, target);
+                if (const std::string_view icon = icon_of(layout); !icon.empty())
+                    if (const auto* images = m_platform.pictures.icon(icon); images && !images->empty())
+                        wanted.icon = &images->front();
+                planned.push_back({ std::move(wanted), timer.deadline });
             }
         }
     }
-    // Nothing more until the loaded screens change.
-    m_preparation_pending = false;
+    return planned;
+}
+
+bool Application::prepare_next(std::span<const PlannedWindow> planned) {
+    for (const PlannedWindow& p : planned) {
+        std::size_t& cursor = m_prepare_cursor[std::size_t(p.spec.tag)];
+        if (cursor == kPrepared) continue;
+        // Only ahead of time: short of memory, the screen's own load tries
+        // again, in its handler, and reports.
+        bool more = false;
+        try {
+            more = nth_need(*m_registry[std::size_t(p.spec.tag)].layout, cursor++, m_platform.pictures,
+                            m_platform.fonts);
+        } catch (const std::bad_alloc&) {
+        }
+        if (more) return true;
+        cursor = kPrepared;
+    }
     return false;
+}
+
+void Application::warm(std::span<const PlannedWindow> planned, std::int64_t deadline) {
+    for (const PlannedWindow& p : planned) {
+        if (p.at != deadline || m_screens[std::size_t(p.spec.tag)]) continue;
+        const ScreenLayout& layout = *m_registry[std::size_t(p.spec.tag)].layout;
+        if (!layout.picture.empty())
+            if (const Bitmap* b = m_platform.pictures.picture(layout.picture)) b->warm();
+        for (const ControlRecord& c : layout.controls)
+            if (c.kind == ControlKind::PictureBox && !c.picture.empty())
+                if (const Bitmap* b = m_platform.pictures.picture(c.picture)) b->warm();
+    }
 }
 
 // [window events]

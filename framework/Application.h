@@ -24,7 +24,10 @@ struct Platform {
 
 // The running program: one instance per registered screen, the three screen
 // operations, the handlers run on events and timer ticks, and the end of the
-// program once no screen is loaded.
+// program once no screen is loaded. It owns no loop and waits on nothing:
+// input is delivered to it through its WindowEvents, time through tick(),
+// and it says when it next wants to be woken and what it would like
+// prepared before then. The EventLoop drives it.
 class Application final : public WindowEvents {
 public:
     Application(std::span<const ScreenDefinition> registry, Platform);
@@ -39,16 +42,21 @@ public:
     Status minimize(ScreenIndex);
     void unload(ScreenIndex);
 
-    // The event loop: delivers input and timer ticks until no screen is
-    // loaded or the window system ends the wait. Idle time before a tick
-    // goes to preparing what the timers will bring up. Returns the exit
-    // status: 0, or 1 when the connection to the window system broke.
-    int run();
-
     // The earliest moment an enabled timer of a loaded screen falls due.
-    std::optional<std::int64_t> next_timer_deadline() const;
-    // Delivers every tick due at the clock's present time, in order of due time.
-    void run_due_timers();
+    std::optional<std::int64_t> next_deadline() const;
+    // Delivers every tick due at `now`, in order of due time.
+    void tick(std::int64_t now);
+
+    // The windows the timers of the loaded screens will bring up, and when:
+    // a tick brings them up with nobody's click to excuse a wait.
+    std::vector<PlannedWindow> plan() const;
+    // Decodes or renders one more thing a planned screen's load will need.
+    // False when nothing is left. A screen is prepared again each time it
+    // is planned anew after a load.
+    bool prepare_next(std::span<const PlannedWindow>);
+    // Touches again what the screens planned for `deadline` will show: memory
+    // left idle for seconds costs several times more at its next touch.
+    void warm(std::span<const PlannedWindow>, std::int64_t deadline);
 
     // True once the program has started and no screen is loaded any more.
     bool finished() const { return m_started && m_loaded_count == 0; }
@@ -82,13 +90,6 @@ private:
     void run_handler(ScreenIndex own, const Handler&);
     Status perform(ScreenIndex own, const Step&);
     void arm(Control& timer);
-    // Decodes or renders one more thing that a screen a timer can bring up
-    // will need, so that its load finds it ready. False when nothing is left.
-    bool prepare_ahead();
-    // The screens, prepared and not loaded, that the timers due at `deadline` bring up.
-    std::vector<ScreenIndex> brought_up_at(std::int64_t deadline) const;
-    // Touches again what was prepared for a screen, just before its tick.
-    void warm(ScreenIndex);
     // Puts what the last event changed on screen, once no handler is running.
     void flush();
 
@@ -102,12 +103,9 @@ private:
     std::uint64_t m_timer_sequence { 0 };
     std::function<void(std::string_view)> m_report;
     std::string m_program_icon;
-    std::vector<bool> m_prepared;                // by screen: everything its load needs is ready
-    bool m_preparation_pending { true };         // until a look finds nothing left to prepare
-    std::size_t m_preparing { 0 };               // the screen being prepared
-    std::size_t m_prepare_cursor { 0 };          // the next of its needs
-    std::optional<std::int64_t> m_warm_deadline; // the deadline m_to_warm was found for
-    std::vector<ScreenIndex> m_to_warm;          // what its ticks bring up, until warmed
+    // By screen: the next of its needs to prepare, or kPrepared.
+    static constexpr std::size_t kPrepared = std::size_t(-1);
+    std::vector<std::size_t> m_prepare_cursor;
 };
 
 } // namespace gv

@@ -8,23 +8,6 @@
 
 namespace gv {
 
-// Storage for pixels. A window-sized buffer is mapped with its pages already
-// present: touched one by one, as a fill does, each page of fresh memory
-// traps into the kernel, and under a hypervisor 3 MB of them cost 7 ms.
-template <typename T> struct PixelAllocator {
-    using value_type = T;
-    PixelAllocator() = default;
-    template <typename U> PixelAllocator(const PixelAllocator<U>&) {}
-    T* allocate(std::size_t n) { return static_cast<T*>(allocate_pixels(n * sizeof(T))); }
-    void deallocate(T* p, std::size_t n) { release_pixels(p, n * sizeof(T)); }
-    template <typename U> friend bool operator==(const PixelAllocator&, const PixelAllocator<U>&) {
-        return true;
-    }
-
-    static void* allocate_pixels(std::size_t bytes);
-    static void release_pixels(void*, std::size_t bytes);
-};
-
 // A 32-bit pixel buffer, 0x00RRGGBB per pixel, rows packed.
 class Bitmap {
 public:
@@ -58,19 +41,14 @@ public:
     Rgb* data() { return m_external ? m_external : m_pixels.data(); }
     const Rgb* data() const { return m_external ? m_external : m_pixels.data(); }
 
-    // Makes memory for a bitmap of this size ready ahead, already touched,
-    // so that the next bitmap of that size or a little smaller takes it.
-    static void prepare_memory(Size);
-    // Writes again the memory prepare_memory made ready for a bitmap of this
-    // size, and reads this bitmap's pixels: memory left idle for seconds
-    // costs several times as much at its next touch.
-    static void warm_memory(Size);
+    // Reads the pixels again: memory left idle for seconds costs several
+    // times as much at its next touch.
     void warm() const;
 
 private:
     int m_width { 0 };
     int m_height { 0 };
-    std::vector<Rgb, PixelAllocator<Rgb>> m_pixels;
+    std::vector<Rgb> m_pixels;
     Rgb* m_external { nullptr }; // set for a bitmap over memory it does not own
 };
 

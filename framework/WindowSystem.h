@@ -52,6 +52,12 @@ struct WindowSpec {
     WindowState initial_state { WindowState::Normal };
 };
 
+// A window a timer will bring up, and when, on the program's clock.
+struct PlannedWindow {
+    WindowSpec spec;
+    std::int64_t at { 0 };
+};
+
 // A borderless top-level window, created hidden.
 class Window {
 public:
@@ -85,13 +91,16 @@ public:
     virtual ~WindowSystem() = default;
     // Input for the window goes to the events given here.
     virtual std::unique_ptr<Window> create_window(const WindowSpec&, WindowEvents&) = 0;
-    // A window like this one will be asked for soon, at a moment when it
-    // should come at once: a layer may make ready, in idle time, what the
-    // window's first picture will need.
-    virtual void prepare_window(const WindowSpec&) {}
-    // That window is asked for in a moment: touch again what was made ready
-    // for it, which may have gone cold while it waited.
-    virtual void warm_window(const WindowSpec&) {}
+    // The windows timers will bring up, at moments when they should come
+    // at once. A layer may keep ready what they will need, made again after
+    // each use: by default, nothing.
+    virtual void plan(std::span<const PlannedWindow>) {}
+    // Makes one more thing of the plan ready, in idle time; false when
+    // nothing is left (the default).
+    virtual bool prepare_next() { return false; }
+    // The windows planned for `at` are asked for in a moment: touch again
+    // what was made ready for them, which may have gone cold. By default, nothing.
+    virtual void warm(std::int64_t /*at*/) {}
     // Waits at most `timeout_ms` (none: for as long as it takes) for input
     // and delivers the first that arrives.
     virtual WaitResult wait(std::optional<std::int64_t> timeout_ms) = 0;

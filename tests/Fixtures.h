@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Application.h"
+#include "framework/EventLoop.h"
 #include "framework/headless/HeadlessDesktop.h"
 #include "framework/platform/FreeTypeFonts.h"
 #include "layouts/Records.h"
@@ -58,9 +59,11 @@ struct FixtureProgram {
         : desktop(display)
         , fonts(embedded_fonts(), substitutes)
         , app(screens, { desktop, pictures, fonts, clock }) {
+        desktop.set_clock(&clock);
         app.set_reporter([this](std::string_view line) { errors.emplace_back(line); });
     }
-    void advance(std::int64_t ms) { gv::advance_virtual_time(app, clock, ms); }
+    // Lets time pass through the program's own event loop.
+    void advance(std::int64_t ms) { loop.run_for(ms); }
     gv::Rgb pixel(gv::ScreenIndex screen, int x, int y) const {
         return app.loaded(screen)->surface().pixel(x, y);
     }
@@ -70,6 +73,7 @@ struct FixtureProgram {
     FixturePictures pictures;
     gv::FreeTypeFonts fonts;
     gv::Application app;
+    gv::EventLoop loop { app, desktop, clock };
     std::vector<std::string> errors;
 };
 

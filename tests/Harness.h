@@ -2,6 +2,7 @@
 
 #include "framework/Application.h"
 #include "framework/AssetStore.h"
+#include "framework/EventLoop.h"
 #include "framework/headless/HeadlessDesktop.h"
 #include "framework/platform/FreeTypeFonts.h"
 #include "framework/platform/PictureFileDecoder.h"
@@ -24,6 +25,7 @@ struct Guide {
         : Guide(gv::DesktopGeometry(display)) {}
     explicit Guide(gv::DesktopGeometry geometry)
         : desktop(std::move(geometry)) {
+        desktop.set_clock(&clock);
         app.set_reporter([this](std::string_view line) { errors.emplace_back(line); });
         app.set_program_icon(program_icon());
     }
@@ -39,7 +41,8 @@ struct Guide {
         advance(5500);
     }
 
-    void advance(std::int64_t ms) { gv::advance_virtual_time(app, clock, ms); }
+    // Lets time pass through the program's own event loop.
+    void advance(std::int64_t ms) { loop.run_for(ms); }
     void click(int x, int y) { desktop.click({ x, y }); }
     void move_to(int x, int y) { desktop.move_to({ x, y }); }
 
@@ -84,6 +87,7 @@ struct Guide {
     gv::AssetStore assets { embedded_assets(), decoder };
     gv::FreeTypeFonts fonts { embedded_fonts(), font_substitutes() };
     gv::Application app { registry(), { desktop, assets, fonts, clock } };
+    gv::EventLoop loop { app, desktop, clock };
     std::vector<std::string> errors;
 };
 

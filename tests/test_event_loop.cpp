@@ -38,7 +38,9 @@ struct TimedGuide {
     TimedGuide() {
         desktop.set_clock(&clock);
         app.set_reporter([this](std::string_view line) { errors.emplace_back(line); });
+        app.set_program_icon(program_icon());
     }
+    int run() { return gv::EventLoop(app, desktop, clock).run(); }
     gv::VirtualClock clock;
     gv::HeadlessDesktop desktop;
     TimedDecoder decoder { clock };
@@ -56,7 +58,7 @@ TEST(EventLoop, DecodesTheMainMenuAheadOfTheSplashsHandOver) {
 
     // The splash hands over at 5500 ms; then nothing more can arrive on the
     // headless desktop, so the wait ends the loop with the main menu up.
-    EXPECT_EQ(guide.app.run(), 0);
+    EXPECT_EQ(guide.run(), 0);
     EXPECT_EQ(guide.clock.now_ms(), 5500);
     const gv::Screen* menu = guide.app.loaded(index_of(ScreenId::Main001));
     ASSERT_NE(menu, nullptr);
@@ -91,7 +93,7 @@ TEST(EventLoop, DecodesTheMainMenuAheadOfTheSplashsHandOver) {
 TEST(EventLoop, TouchesWhatATickBringsUpAgainJustBeforeIt) {
     TimedGuide guide;
     ASSERT_TRUE(guide.app.start(start_screen()).is_ok());
-    EXPECT_EQ(guide.app.run(), 0);
+    EXPECT_EQ(guide.run(), 0);
     const auto& journal = guide.desktop.journal();
     auto entries = [&](std::string_view prefix) {
         return std::ranges::count_if(journal, [&](const std::string& e) { return e.starts_with(prefix); });
@@ -109,14 +111,41 @@ TEST(EventLoop, TouchesWhatATickBringsUpAgainJustBeforeIt) {
     EXPECT_LT(warmed, at_entry("create " + menu));
 }
 
+TEST(EventLoop, TheGridIsPreparedAheadAtEveryOpeningNotOnlyTheFirst) {
+    Guide g;
+    g.start_at_main_menu();
+    const std::string grid = "[ Grimveil Interactive: Selection Screen ] - [ version 1.0.0 ]";
+    for (int opening = 1; opening <= 3; ++opening) {
+        SCOPED_TRACE("opening " + std::to_string(opening));
+        const std::size_t before = g.desktop.journal().size();
+        const int used = g.desktop.prepared_windows_used();
+        g.click_control(ScreenId::Main001, "ClickMoves");
+        g.advance(2500); // the notice's tick brings the grid up at 1000 ms
+        ASSERT_TRUE(g.shown(ScreenId::Moves001));
+        const std::vector<std::string> since(g.desktop.journal().begin() + std::ptrdiff_t(before),
+                                             g.desktop.journal().end());
+        const auto prepared = std::ranges::find(since, "prepare " + grid);
+        const auto warmed = std::ranges::find_if(since, [&](const std::string& e) { return e.starts_with("warm " + grid); });
+        const auto created = std::ranges::find(since, "create " + grid);
+        ASSERT_NE(created, since.end());
+        EXPECT_LT(prepared, created) << "made ready before its tick";
+        EXPECT_LT(prepared, warmed);
+        EXPECT_LT(warmed, created) << "and touched again just before it";
+        EXPECT_EQ(g.desktop.prepared_windows_used(), used + 1) << "its creation took what was made ready";
+        g.click_control(ScreenId::Moves001, "gotoMain");
+        ASSERT_FALSE(g.loaded(ScreenId::Moves001));
+    }
+    EXPECT_TRUE(g.errors.empty());
+}
+
 TEST(EventLoop, PreparesNothingNoTimerCanBringUp) {
     TimedGuide guide;
     ASSERT_TRUE(guide.app.start(start_screen()).is_ok());
-    EXPECT_EQ(guide.app.run(), 0);
+    EXPECT_EQ(guide.run(), 0);
     const std::size_t at_main_menu = guide.decoder.at().size();
     // With only the main menu up, idle time decodes nothing more: no timer
     // leads anywhere, and a click's screen is decoded when it is clicked.
-    EXPECT_EQ(guide.app.run(), 0);
+    EXPECT_EQ(guide.run(), 0);
     EXPECT_EQ(guide.decoder.at().size(), at_main_menu);
 }
 
@@ -138,10 +167,10 @@ TEST(EventLoop, EndsWithTheTickThatLeavesNoScreenAndWaitsNoLonger) {
     FixtureProgram program { screens };
     program.desktop.set_clock(&program.clock);
     ASSERT_TRUE(program.app.start(0).is_ok());
-    EXPECT_EQ(program.app.run(), 0);
+    EXPECT_EQ(program.loop.run(), 0);
     EXPECT_TRUE(program.app.finished());
     EXPECT_EQ(program.clock.now_ms(), 100) << "the loop stops at the tick that unloaded the last screen";
-    EXPECT_EQ(program.app.next_timer_deadline(), std::nullopt);
+    EXPECT_EQ(program.app.next_deadline(), std::nullopt);
     EXPECT_TRUE(program.errors.empty());
 }
 

@@ -184,13 +184,13 @@ TEST_F(Lifetime, TimersTickWhileHiddenAndStopWhenUnloaded) {
     program.advance(300);
     EXPECT_FALSE(app().loaded(kB)->controls()[flag].visible) << "a hidden screen's timer ticks";
     app().unload(kB);
-    EXPECT_FALSE(app().next_timer_deadline().has_value()) << "an unloaded screen has no timers";
+    EXPECT_FALSE(app().next_deadline().has_value()) << "an unloaded screen has no timers";
 }
 
 TEST_F(Lifetime, SwitchingATimerOnStartsAFullInterval) {
     program.advance(50);
     click_start("PressHere"); // enables Tick (100 ms) at t = 50
-    EXPECT_EQ(app().next_timer_deadline(), 150);
+    EXPECT_EQ(app().next_deadline(), 150);
     program.advance(99);
     EXPECT_TRUE(app().loaded(kStart)->find("Flag")->visible);
     program.advance(1);
@@ -277,7 +277,7 @@ TEST(WindowSystem, CloseRequestAndOutsideDestroyUnloadThatScreenAlone) {
         (program.desktop.*act)(kB);
         EXPECT_TRUE(app.finished()) << what << " on the last screen ends the program";
         EXPECT_TRUE(program.desktop.windows().empty()) << what;
-        EXPECT_FALSE(app.next_timer_deadline()) << what;
+        EXPECT_FALSE(app.next_deadline()) << what;
         EXPECT_TRUE(program.errors.empty()) << what;
     }
 }
@@ -300,9 +300,9 @@ TEST(HeldUpTicks, ComeOnceAndKeepTheirSchedule) {
     ASSERT_TRUE(program.app.start(0).is_ok());
     auto ticks = [&] { return std::ranges::count(program.desktop.journal(), std::string("create Echo")); };
     program.clock.set(1050); // held up for ten intervals and a half
-    program.app.run_due_timers();
+    program.advance(0); // the loop wakes late, once
     EXPECT_EQ(ticks(), 1);
-    EXPECT_EQ(program.app.next_timer_deadline(), 1100);
+    EXPECT_EQ(program.app.next_deadline(), 1100);
     program.advance(50);
     EXPECT_EQ(ticks(), 2);
     EXPECT_TRUE(program.errors.empty());

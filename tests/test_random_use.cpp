@@ -4,6 +4,7 @@
 // failing one; GRIMVEIL_EVENTS sets its length.
 #include "Fixtures.h"
 #include "Harness.h"
+#include "framework/EventLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -70,11 +71,14 @@ std::string describe(const Event& e) {
 struct Run {
     Run(gv::PictureSource& pictures, gv::FontProvider& fonts)
         : app(registry(), { desktop, pictures, fonts, clock }) {
+        desktop.set_clock(&clock);
         app.set_reporter([this](std::string_view line) { errors.emplace_back(line); });
+        app.set_program_icon(program_icon());
     }
     gv::VirtualClock clock;
     gv::HeadlessDesktop desktop { kDisplay };
     gv::Application app;
+    gv::EventLoop loop { app, desktop, clock };
     std::vector<std::string> errors;
 };
 
@@ -91,6 +95,7 @@ public:
     }
 
     ::testing::AssertionResult start() {
+        tally_preparation();
         m_run = std::make_unique<Run>(m_assets, m_fonts);
         m_checked.fill({ 0, 0 });
         ++m_programs;
@@ -163,7 +168,7 @@ public:
             d.release(e.to);
             break;
         case Kind::Advance:
-            gv::advance_virtual_time(m_run->app, m_run->clock, e.ms);
+            m_run->loop.run_for(e.ms);
             break;
         case Kind::CloseRequest:
             d.request_close(e.tag);
@@ -217,7 +222,7 @@ public:
         if (r.app.finished() != (loaded == 0))
             return ::testing::AssertionFailure() << (loaded ? "the program has ended with screens loaded"
                                                             : "no screen is loaded, yet it runs");
-        if (r.app.finished() && r.app.next_timer_deadline())
+        if (r.app.finished() && r.app.next_deadline())
             return ::testing::AssertionFailure() << "a timer ticks after the end";
         if (const gv::Screen* grid = r.app.loaded(index_of(ScreenId::Moves001)); grid) {
             if (highlighted_fighter(*grid) == -2)
@@ -246,11 +251,22 @@ public:
     // After the end nothing ticks, however long one waits.
     bool finished() const { return m_run->app.finished(); }
     ::testing::AssertionResult check_the_end() {
-        gv::advance_virtual_time(m_run->app, m_run->clock, uniform(0, 20000));
-        if (m_run->app.next_timer_deadline() || !m_run->desktop.windows().empty() || !m_run->errors.empty())
+        m_run->loop.run_for(uniform(0, 20000));
+        if (m_run->app.next_deadline() || !m_run->desktop.windows().empty() || !m_run->errors.empty())
             return ::testing::AssertionFailure() << "something lives on after the end";
         return ::testing::AssertionSuccess();
     }
+
+    // Hand-overs whose window was made ready ahead, and warm-ups before a
+    // tick, over every run so far.
+    void tally_preparation() {
+        if (!m_run) return;
+        m_prepared_used += m_run->desktop.prepared_windows_used();
+        m_warmed += std::ranges::count_if(m_run->desktop.journal(),
+                                          [](const std::string& e) { return e.starts_with("warm "); });
+    }
+    long prepared_used() const { return m_prepared_used; }
+    long warmed() const { return m_warmed; }
 
     long programs() const { return m_programs; }
     long paint_checks() const { return m_paint_checks; }
@@ -319,6 +335,8 @@ private:
     std::array<gv::Bitmap, kScreenCount> m_scratch; // one per screen, so each keeps its size
     long m_programs { 0 };
     long m_paint_checks { 0 };
+    long m_prepared_used { 0 };
+    long m_warmed { 0 };
 };
 
 TEST(RandomUse, EveryRuleHoldsAfterEveryEvent) {
@@ -347,10 +365,17 @@ TEST(RandomUse, EveryRuleHoldsAfterEveryEvent) {
             ASSERT_TRUE(storm.start()) << "seed " << s << ", event " << n;
         }
     }
+    storm.tally_preparation();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    std::printf("random use: %ld events in %.1f s, %ld programs, %ld comparisons with a fresh paint\n"
-                "  %s\n",
-                events, seconds, storm.programs(), storm.paint_checks(), storm.counts().c_str());
+    std::printf("random use: %ld events in %.1f s, %ld programs, %ld comparisons with a fresh paint, %ld "
+                "hand-overs to a window made ready, %ld warm-ups\n  %s\n",
+                events, seconds, storm.programs(), storm.paint_checks(), storm.prepared_used(), storm.warmed(),
+                storm.counts().c_str());
+    // Preparation, warm-up and deferred closes are the loop's: the storm must
+    // keep reaching them, or it tests the program without them. Many runs
+    // end before any hand-over (a close request on the splash), so a share.
+    EXPECT_GT(storm.prepared_used() * 4, storm.programs()) << "seed " << s;
+    EXPECT_GT(storm.warmed() * 4, storm.programs()) << "seed " << s;
     EXPECT_EQ(storm.unreached(), std::vector<std::string_view> {}) << "seed " << s << ": never reached";
     EXPECT_GT(storm.programs(), 10) << "seed " << s << ": the program should end and start again";
 }

@@ -307,7 +307,7 @@ TEST_F(Pages, CloseRequestsClosePagesAndTheMainMenuEndsTheProgram) {
     g.app.window_close_requested(index_of(ScreenId::Main001));
     EXPECT_TRUE(g.loaded_screens().empty());
     EXPECT_TRUE(g.app.finished());
-    EXPECT_FALSE(g.app.next_timer_deadline().has_value()) << "the notice's timer stopped too";
+    EXPECT_FALSE(g.app.next_deadline().has_value()) << "the notice's timer stopped too";
     EXPECT_TRUE(g.errors.empty());
 }
 

@@ -161,7 +161,7 @@ TEST(SelectionOpening, ExitWhileTheNoticeIsLoadedEndsTheProgram) {
     g.advance(1200);
     g.click_control(ScreenId::Main001, "ClickExit");
     EXPECT_TRUE(g.app.finished());
-    EXPECT_FALSE(g.app.next_timer_deadline().has_value()) << "no timer ticks again";
+    EXPECT_FALSE(g.app.next_deadline().has_value()) << "no timer ticks again";
 }
 
 TEST_F(Selection, HoverHighlightsOneFighterAndKeepsItOffThePortraits) {

@@ -80,11 +80,11 @@ TEST(Splash, AHeldUpClockStillHandsOverAtTheFirstTick) {
     Guide g;
     g.start();
     g.clock.set(6000); // the program was held up past the hand-over
-    g.app.run_due_timers();
+    g.advance(0); // the loop wakes late, once
     EXPECT_FALSE(g.loaded(ScreenId::splashBDD));
     EXPECT_TRUE(g.shown(ScreenId::Main001));
     EXPECT_EQ(std::ranges::count(g.desktop.journal(), std::string("show Interactive Grimveil v2")), 1);
-    EXPECT_FALSE(g.app.next_timer_deadline()) << "nothing is left to tick";
+    EXPECT_FALSE(g.app.next_deadline()) << "nothing is left to tick";
     EXPECT_TRUE(g.errors.empty());
 }
 
@@ -287,7 +287,7 @@ TEST(WindowSystemClosing, MainMenuEndsTheProgramAndOthersGoAlone) {
             EXPECT_TRUE(g.errors.empty()) << where;
             if (target == Main001) {
                 EXPECT_TRUE(g.app.finished()) << where;
-                EXPECT_FALSE(g.app.next_timer_deadline()) << where;
+                EXPECT_FALSE(g.app.next_deadline()) << where;
                 continue;
             }
             std::erase(before, target);

@@ -1,5 +1,8 @@
 #include "HeadlessDesktop.h"
 
+#include "framework/Painter.h"
+#include "framework/Verify.h"
+
 #include <algorithm>
 #include <new>
 
@@ -120,19 +123,33 @@ std::unique_ptr<Window> HeadlessDesktop::create_window(const WindowSpec& wanted,
         throw std::bad_alloc();
     }
     m_journal.push_back("create " + wanted.title);
+    // Used up: made ready again when planned again.
+    m_prepared_used += int(std::erase(m_ready, wanted.tag));
     auto w = std::make_unique<HeadlessWindow>(*this, wanted, events);
     m_stack.push_back(w.get());
     m_created.push_back(w.get());
     return w;
 }
 
-void HeadlessDesktop::prepare_window(const WindowSpec& wanted) {
-    m_journal.push_back("prepare " + wanted.title);
+void HeadlessDesktop::plan(std::span<const PlannedWindow> planned) {
+    m_plan.assign(planned.begin(), planned.end());
 }
 
-void HeadlessDesktop::warm_window(const WindowSpec& wanted) {
-    m_journal.push_back("warm " + wanted.title +
-                        (m_clock ? " at " + std::to_string(m_clock->now_ms()) + " ms" : std::string()));
+bool HeadlessDesktop::prepare_next() {
+    for (const PlannedWindow& p : m_plan) {
+        if (std::ranges::find(m_ready, p.spec.tag) != m_ready.end()) continue;
+        m_ready.push_back(p.spec.tag);
+        m_journal.push_back("prepare " + p.spec.title);
+        return true;
+    }
+    return false;
+}
+
+void HeadlessDesktop::warm(std::int64_t at) {
+    for (const PlannedWindow& p : m_plan)
+        if (p.at == at)
+            m_journal.push_back("warm " + p.spec.title +
+                                (m_clock ? " at " + std::to_string(m_clock->now_ms()) + " ms" : std::string()));
 }
 
 void HeadlessDesktop::remove(HeadlessWindow* w) {
@@ -275,18 +292,10 @@ const Bitmap* HeadlessDesktop::presented(int tag) const {
 
 WaitResult HeadlessDesktop::wait(std::optional<std::int64_t> timeout_ms) {
     if (!timeout_ms) return WaitResult::Ended;
+    // A wait that moved no clock would be made again and again.
+    VERIFY(m_clock || *timeout_ms == 0);
     if (m_clock) m_clock->set(m_clock->now_ms() + *timeout_ms);
     return WaitResult::TimedOut;
-}
-
-void advance_virtual_time(Application& app, VirtualClock& clock, std::int64_t ms) {
-    const std::int64_t target = clock.now_ms() + ms;
-    while (auto due = app.next_timer_deadline()) {
-        if (*due > target) break;
-        clock.set(std::max(*due, clock.now_ms()));
-        app.run_due_timers();
-    }
-    clock.set(target);
 }
 
 } // namespace gv

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Application.h"
+#include "framework/Clock.h"
 #include "framework/WindowSystem.h"
 
 #include <cstdint>
@@ -23,18 +23,20 @@ public:
     ~HeadlessDesktop() override;
 
     std::unique_ptr<Window> create_window(const WindowSpec&, WindowEvents&) override;
-    // Noted in the journal only: there is nothing to make ready. A warm-up
-    // is noted with the clock's time, if the desktop has a clock.
-    void prepare_window(const WindowSpec&) override;
-    void warm_window(const WindowSpec&) override;
+    // Keeps the plan and notes in the journal what a real layer would make
+    // ready ("prepare T"), once a window until its creation uses it, and
+    // the warm-up before a planned moment ("warm T at N ms").
+    void plan(std::span<const PlannedWindow>) override;
+    bool prepare_next() override;
+    void warm(std::int64_t at) override;
     DesktopGeometry geometry() const override { return m_geometry; }
     // The display changes (a monitor added, a new mode): maximised windows
     // cover the new work area and their screens hear of their new size.
     void set_geometry(DesktopGeometry);
     std::string last_error() const override { return m_last_error; }
     // Input reaches the desktop only from the test's own calls, never during
-    // a wait: a wait with a time-out moves the virtual clock, if the desktop
-    // was given one, by the time-out; one without can only end.
+    // a wait: a wait with a time-out moves the virtual clock by the
+    // time-out; one without can only end.
     WaitResult wait(std::optional<std::int64_t> timeout_ms) override;
     void set_clock(VirtualClock* clock) { m_clock = clock; }
 
@@ -91,6 +93,9 @@ public:
     // outside, with T the window's title.
     const std::vector<std::string>& journal() const { return m_journal; }
 
+    // How many created windows had been made ready ahead by the plan.
+    int prepared_windows_used() const { return m_prepared_used; }
+
     // Makes the next create_window fail, for tests of the error path.
     void fail_next_create() { m_fail_next_create = true; }
     // Makes the next create_window run out of memory.
@@ -118,10 +123,9 @@ private:
     std::vector<std::string> m_journal;
     HeadlessWindow* m_pressed_in { nullptr };
     VirtualClock* m_clock { nullptr };
+    std::vector<PlannedWindow> m_plan;
+    std::vector<int> m_ready; // tags of planned windows made ready and not used yet
+    int m_prepared_used { 0 };
 };
-
-// Runs the application's timers on a virtual clock: every tick falls exactly
-// at its due time, and no time passes in between.
-void advance_virtual_time(Application&, VirtualClock&, std::int64_t ms);
 
 } // namespace gv

@@ -297,13 +297,15 @@ public:
     }
 
     // A segment for a picture of this many pixels, written by both sides.
-    void prepare(Size size) {
+    // False when there was nothing to do.
+    bool prepare(Size size) {
         const std::size_t bytes = bytes_for(size);
-        if (bytes == 0 || spare_for(bytes) != m_spare.end()) return;
+        if (bytes == 0 || spare_for(bytes) != m_spare.end() || m_refused) return false;
         auto segment = take(bytes);
-        if (!segment) return;
+        if (!segment) return false;
         touch(*segment, size);
         give_back(std::move(segment));
+        return true;
     }
 
     // Touches again, on both sides, the segment a picture of this size will take.
@@ -1016,26 +1018,39 @@ std::unique_ptr<Window> XcbWindowSystem::create_window(const WindowSpec& wanted,
     return window;
 }
 
-void XcbWindowSystem::prepare_window(const WindowSpec& wanted) {
-    // The window itself, hidden: nobody sees or manages an unmapped window.
-    // Not one placed by the cascade, whose place depends on the windows made
-    // before it.
-    if (wanted.start_position != StartPosition::WindowsDefault &&
-        std::ranges::none_of(m_ready, [&](const ReadyWindow& r) { return same_window(r.asked, wanted); })) {
-        if (const xcb_window_t x = make_x_window(wanted)) {
-            m_ready.push_back({ wanted, x });
-            // At most one for each screen a timer may bring up.
-            if (m_ready.size() > 2) {
-                destroy_x_window(m_ready.front().x_window);
-                m_ready.erase(m_ready.begin());
-            }
-        }
-    }
-    if (m_shared) m_shared->prepare(pixels_for(wanted));
+void XcbWindowSystem::plan(std::span<const PlannedWindow> planned) {
+    m_plan.assign(planned.begin(), planned.end());
+    // A ready window nobody plans any more goes.
+    std::erase_if(m_ready, [&](const ReadyWindow& r) {
+        const bool wanted =
+            std::ranges::any_of(m_plan, [&](const PlannedWindow& p) { return same_window(p.spec, r.asked); });
+        if (!wanted) destroy_x_window(r.x_window);
+        return !wanted;
+    });
 }
 
-void XcbWindowSystem::warm_window(const WindowSpec& wanted) {
-    if (m_shared) m_shared->warm(pixels_for(wanted));
+bool XcbWindowSystem::prepare_next() {
+    // First the windows themselves, hidden: nobody sees or manages an
+    // unmapped window. Not one placed by the cascade, whose place depends on
+    // the windows made before it.
+    for (const PlannedWindow& p : m_plan) {
+        if (p.spec.start_position == StartPosition::WindowsDefault ||
+            std::ranges::any_of(m_ready, [&](const ReadyWindow& r) { return same_window(r.asked, p.spec); }))
+            continue;
+        if (const xcb_window_t x = make_x_window(p.spec)) m_ready.push_back({ p.spec, x });
+        return true;
+    }
+    // Then the memory their first pictures go through, touched by both sides.
+    if (m_shared)
+        for (const PlannedWindow& p : m_plan)
+            if (m_shared->prepare(pixels_for(p.spec))) return true;
+    return false;
+}
+
+void XcbWindowSystem::warm(std::int64_t at) {
+    if (!m_shared) return;
+    for (const PlannedWindow& p : m_plan)
+        if (p.at == at) m_shared->warm(pixels_for(p.spec));
 }
 
 XcbWindow* XcbWindowSystem::window_of(xcb_window_t x_window) const {

@@ -51,10 +51,11 @@ public:
     XcbWindowSystem& operator=(const XcbWindowSystem&) = delete;
 
     std::unique_ptr<Window> create_window(const WindowSpec&, WindowEvents&) override;
-    // Makes a window like this one ahead, hidden, with the shared memory its
-    // first picture goes through.
-    void prepare_window(const WindowSpec&) override;
-    void warm_window(const WindowSpec&) override;
+    // Keeps each planned window ready, hidden, with the shared memory its
+    // first picture goes through, and makes it again after each use.
+    void plan(std::span<const PlannedWindow>) override;
+    bool prepare_next() override;
+    void warm(std::int64_t at) override;
     // In the program's pixels: the display's divided by the scale.
     DesktopGeometry geometry() const override;
     // Display pixels per program pixel.
@@ -106,6 +107,7 @@ private:
         std::uint32_t x_window;
     };
     std::vector<ReadyWindow> m_ready;
+    std::vector<PlannedWindow> m_plan;
     std::vector<XcbWindow*> m_windows;   // every live window
     std::vector<XcbWindow*> m_stack;     // shown windows, the last raised last
     std::vector<std::uint32_t> m_ours;   // every X window made, for telling echoes of their end from faults

@@ -6,6 +6,7 @@
 // as a desktop that scales by N shows it.
 #include "framework/Application.h"
 #include "framework/AssetStore.h"
+#include "framework/EventLoop.h"
 #include "framework/headless/HeadlessDesktop.h"
 #include "framework/platform/FreeTypeFonts.h"
 #include "framework/Enlarge.h"
@@ -107,6 +108,7 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < screens.size(); ++i) {
         gv::VirtualClock clock;
         gv::HeadlessDesktop desktop({ 1024, 768 });
+        desktop.set_clock(&clock);
         gv::Application app(screens, { desktop, assets, fonts, clock });
         const auto index = gv::ScreenIndex(i);
         if (gv::Status s = app.start(index); !s) {
@@ -115,7 +117,7 @@ int main(int argc, char** argv) {
             continue;
         }
         // Long enough for the splash to write its whole word, short of its hand-over.
-        if (index == grimveil::start_screen()) gv::advance_virtual_time(app, clock, 4000);
+        if (index == grimveil::start_screen()) gv::EventLoop(app, desktop, clock).run_for(4000);
         const gv::Screen* screen = app.loaded(index);
         const std::string name(screens[i].layout->name);
         if (!screen) {
