@@ -18,12 +18,12 @@ int run() {
         std::fprintf(stderr, "grimveil-guide: %s\n", problem.c_str());
         return 1;
     }
-    std::string error;
-    auto windows = gv::XcbWindowSystem::open(error, GRIMVEIL_PROGRAM, grimveil::largest_artwork());
-    if (!windows) {
-        std::fprintf(stderr, "grimveil-guide: %s\n", error.c_str());
+    auto opened = gv::XcbWindowSystem::open(GRIMVEIL_PROGRAM, grimveil::largest_artwork());
+    if (!opened) {
+        std::fprintf(stderr, "grimveil-guide: %s\n", opened.error().c_str());
         return 1;
     }
+    const std::unique_ptr<gv::XcbWindowSystem> windows = opened.release_value();
     gv::PictureFileDecoder decoder;
     gv::AssetStore assets(grimveil::embedded_assets(), decoder);
     gv::FreeTypeFonts fonts(grimveil::embedded_fonts(), grimveil::font_substitutes());

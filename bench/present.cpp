@@ -25,18 +25,19 @@ struct Ignored final : gv::WindowEvents {
 
 int main(int argc, char** argv) {
     const int presents = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
-    std::string error;
-    auto windows = gv::XcbWindowSystem::open(error, "present", { 800, 600 });
-    if (!windows) {
-        std::fprintf(stderr, "present: %s\n", error.c_str());
+    auto opened = gv::XcbWindowSystem::open("present", { 800, 600 });
+    if (!opened) {
+        std::fprintf(stderr, "present: %s\n", opened.error().c_str());
         return 1;
     }
+    const auto windows = opened.release_value();
     Ignored events;
     gv::WindowSpec wanted;
     wanted.title = "present";
     wanted.client_size = { 800, 600 };
-    auto window = windows->create_window(wanted, events);
-    if (!window) return 1;
+    auto created = windows->create_window(wanted, events);
+    if (!created) return 1;
+    const auto window = created.release_value();
     window->show(gv::WindowState::Normal);
     gv::Bitmap picture(800, 600);
     const gv::Rect all = picture.rect();

@@ -81,16 +81,13 @@ Status Application::load(ScreenIndex i) {
         wanted.icon = &images->front();
     }
     auto window = m_platform.windows.create_window(wanted, *this);
-    if (!window)
-        return Status::failure("no window for " + std::string(layout.name) + ": " +
-                               m_platform.windows.last_error());
-
-    std::unique_ptr<Screen> screen;
-    if (Status built = Screen::build(def, m_platform.pictures, m_platform.fonts, screen); !built)
-        return built;
+    if (!window) return Status::failure("no window for " + std::string(layout.name) + ": " + window.error());
+    auto built = Screen::build(def, m_platform.pictures, m_platform.fonts);
+    if (!built) return built.status();
+    std::unique_ptr<Screen> screen = built.release_value();
     // The surface is made when the screen is first shown: the minimise walk
     // loads every page hidden, and they would hold their pictures twice.
-    screen->set_window(std::move(window));
+    screen->set_window(window.release_value());
     screen->set_window_state(layout.window_state);
     screen->set_state_before_minimize(layout.window_state);
     for (int t : screen->timers())

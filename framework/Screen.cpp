@@ -14,8 +14,8 @@ constexpr int kNone = -2;
 
 // [building]
 
-Status Screen::build(const ScreenDefinition& definition, PictureSource& pictures, FontProvider& fonts,
-                     std::unique_ptr<Screen>& out) {
+ErrorOr<std::unique_ptr<Screen>> Screen::build(const ScreenDefinition& definition, PictureSource& pictures,
+                                               FontProvider& fonts) {
     auto screen = std::make_unique<Screen>(Key {});
     screen->m_definition = &definition;
     const auto records = definition.layout->controls;
@@ -93,8 +93,7 @@ Status Screen::build(const ScreenDefinition& definition, PictureSource& pictures
         c.visible_rect = c.screen_rect.intersected(parent_clip);
         c.inner = c.screen_rect.shrunk(border);
     }
-    out = std::move(screen);
-    return Status::ok();
+    return screen;
 }
 
 const Control* Screen::find(std::string_view name) const {

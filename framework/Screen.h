@@ -51,7 +51,7 @@ public:
     explicit Screen(Key) {}
 
     // Builds the controls of a layout (step 2 of loading a screen).
-    static Status build(const ScreenDefinition&, PictureSource&, FontProvider&, std::unique_ptr<Screen>& out);
+    static ErrorOr<std::unique_ptr<Screen>> build(const ScreenDefinition&, PictureSource&, FontProvider&);
 
     const ScreenDefinition& definition() const { return *m_definition; }
     const ScreenLayout& layout() const { return *m_definition->layout; }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Verify.h"
+
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -24,6 +27,38 @@ private:
         , m_message(std::move(message)) {}
     bool m_failed { false };
     std::string m_message;
+};
+
+// A value, or the failure that kept it from being made: the one way an
+// operation that can fail answers. A function returning one stops at the
+// first failure with `if (!x) return x.status();` and goes on with
+// `x.release_value()`.
+template <typename T> class [[nodiscard]] ErrorOr {
+public:
+    ErrorOr(T value)
+        : m_value(std::move(value)) {}
+    // From a failed Status: its sentence carried over.
+    ErrorOr(Status failure)
+        : m_error(failure.error()) {
+        VERIFY(!failure.is_ok());
+    }
+
+    bool is_error() const { return !m_value.has_value(); }
+    explicit operator bool() const { return !is_error(); }
+    const std::string& error() const { return m_error; }
+    Status status() const { return is_error() ? Status::failure(m_error) : Status::ok(); }
+    T& value() {
+        VERIFY(m_value.has_value());
+        return *m_value;
+    }
+    T release_value() {
+        VERIFY(m_value.has_value());
+        return std::move(*m_value);
+    }
+
+private:
+    std::optional<T> m_value;
+    std::string m_error;
 };
 
 } // namespace gv

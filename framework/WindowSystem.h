@@ -3,6 +3,7 @@
 #include "Bitmap.h"
 #include "DesktopGeometry.h"
 #include "Layout.h"
+#include "Status.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -90,7 +91,7 @@ class WindowSystem {
 public:
     virtual ~WindowSystem() = default;
     // Input for the window goes to the events given here.
-    virtual std::unique_ptr<Window> create_window(const WindowSpec&, WindowEvents&) = 0;
+    virtual ErrorOr<std::unique_ptr<Window>> create_window(const WindowSpec&, WindowEvents&) = 0;
     // The windows timers will bring up, at moments when they should come
     // at once. A layer may keep ready what they will need, made again after
     // each use: by default, nothing.
@@ -106,8 +107,6 @@ public:
     virtual WaitResult wait(std::optional<std::int64_t> timeout_ms) = 0;
     // The display's monitors and work areas, in the program's pixels.
     virtual DesktopGeometry geometry() const = 0;
-    // Why the last create_window returned null.
-    virtual std::string last_error() const = 0;
 };
 
 // The decoded pictures and icons that layouts name.

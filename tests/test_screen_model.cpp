@@ -59,7 +59,12 @@ constexpr gv::ScreenLayout kPaintLayout { .name = "Paint",
                                           .client_width = px(200),
                                           .client_height = px(100),
                                           .controls = kPaintControls };
-const gv::ScreenDefinition kPaintScreens[] = { { &kPaintLayout, {} } };
+// A move over the form shows the hidden control: the change a hover makes.
+constexpr gv::Step kShowHidden[] = { gv::steps::show(gv::control_index(kPaintControls, "Hidden")) };
+constexpr gv::Handler kPaintHandlers[] = {
+    { "Paint_Form_MouseMove", gv::kForm, gv::Event::MouseMove, kShowHidden },
+};
+const gv::ScreenDefinition kPaintScreens[] = { { &kPaintLayout, kPaintHandlers } };
 
 struct PaintFixture : ::testing::Test {
     FixtureProgram program { kPaintScreens };
@@ -179,15 +184,22 @@ TEST_F(PaintFixture, HitTestingFollowsPaintOrderAndClipping) {
 }
 
 TEST_F(PaintFixture, ShowingAControlRepaintsOnlyItsRectangle) {
-    const auto before = program.desktop.window(0)->presented_pixels;
-    gv::Screen& s = *program.app.loaded(0);
-    s.set_control_visible(gv::control_index(kPaintControls, "Hidden"), true);
-    auto changed = s.repaint();
-    ASSERT_EQ(changed.size(), 1u);
-    EXPECT_EQ(changed[0], (gv::Rect { 150, 10, 40, 40 }));
+    const auto before = *program.desktop.window(0);
+    EXPECT_EQ(before.presents, 1);
+    EXPECT_EQ(before.presented_pixels, 200 * 100) << "shown once, the whole 200 x 100 window";
+    const gv::Rect f = before.frame;
+    program.desktop.move_to({ f.x + 5, f.y + 5 }); // over the form: shows Hidden (150, 10) 40 x 40
+    const auto after = *program.desktop.window(0);
+    EXPECT_EQ(after.presents - before.presents, 1);
+    EXPECT_EQ(after.presented_pixels - before.presented_pixels, 40 * 40)
+        << "the shown control's rectangle and no more";
+    EXPECT_TRUE(presented_is_fresh_paint(program.desktop, *program.app.loaded(0), 0)) << "and no less";
     EXPECT_EQ(at(160, 20), rgb(255, 0, 0));
     EXPECT_EQ(hit(160, 20), "HiddenSpot") << "the shown control's hot-spot now takes the mouse";
-    EXPECT_GT(before, 0);
+
+    program.desktop.move_to({ f.x + 6, f.y + 5 });
+    EXPECT_EQ(program.desktop.window(0)->presented_pixels, after.presented_pixels)
+        << "showing a shown control changes nothing, so nothing is presented";
 }
 
 // The desktop shows what the window was given, rectangle by rectangle, not
@@ -317,10 +329,10 @@ TEST_F(FontFixture, EveryFaceOfTheLayoutsHasItsOwnStandIn) {
 
 TEST(FontSubstitutes, AFaceTakesTheRowOfTheNearestWeight) {
     static constexpr gv::FontSubstitute table[] = {
-        { "Face", "regular.ttf", 400 },
-        { "Face", "bold.ttf", 700 },
-        { "Other", "other.ttf", 400 },
-        { "", "default.ttf", 400 },
+        { .face = "Face", .file = "regular.ttf", .weight = 400 },
+        { .face = "Face", .file = "bold.ttf", .weight = 700 },
+        { .face = "Other", .file = "other.ttf", .weight = 400 },
+        { .face = "", .file = "default.ttf", .weight = 400 },
     };
     struct Case {
         gv::FontSpec asked;
@@ -346,7 +358,9 @@ TEST(FontSubstitutes, AFaceTakesTheRowOfTheNearestWeight) {
 }
 
 TEST_F(FontFixture, BoldAskedOfARegularStandInIsThickened) {
-    static constexpr gv::FontSubstitute regular_only[] = { { "Face", "Blankenburg_UNZ1A.ttf", 400 } };
+    static constexpr gv::FontSubstitute regular_only[] = {
+        { .face = "Face", .file = "Blankenburg_UNZ1A.ttf", .weight = 400 },
+    };
     gv::FreeTypeFonts own { embedded_fonts(), regular_only };
     auto ink = [](const gv::Font& f) {
         long sum = 0;
@@ -509,11 +523,9 @@ TEST(ScreenBuild, AnUnknownParentIsAFailureNotAnException) {
     static const gv::ScreenDefinition definition { &layout, {} };
     FixturePictures pictures;
     gv::FreeTypeFonts fonts { embedded_fonts(), font_substitutes() };
-    std::unique_ptr<gv::Screen> screen;
-    gv::Status status = gv::Screen::build(definition, pictures, fonts, screen);
-    ASSERT_FALSE(status);
-    EXPECT_NE(status.error().find("Nowhere"), std::string::npos) << status.error();
-    EXPECT_EQ(screen, nullptr);
+    const auto built = gv::Screen::build(definition, pictures, fonts);
+    ASSERT_FALSE(built);
+    EXPECT_NE(built.error().find("Nowhere"), std::string::npos) << built.error();
 }
 
 } // namespace grimveil::testing

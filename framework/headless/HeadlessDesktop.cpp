@@ -112,11 +112,10 @@ void HeadlessDesktop::set_geometry(DesktopGeometry geometry) {
 
 HeadlessDesktop::~HeadlessDesktop() = default;
 
-std::unique_ptr<Window> HeadlessDesktop::create_window(const WindowSpec& wanted, WindowEvents& events) {
+ErrorOr<std::unique_ptr<Window>> HeadlessDesktop::create_window(const WindowSpec& wanted, WindowEvents& events) {
     if (m_fail_next_create) {
         m_fail_next_create = false;
-        m_last_error = "the desktop refused the window";
-        return nullptr;
+        return Status::failure("the desktop refused the window");
     }
     if (m_out_of_memory_at_next_create) {
         m_out_of_memory_at_next_create = false;
@@ -128,7 +127,7 @@ std::unique_ptr<Window> HeadlessDesktop::create_window(const WindowSpec& wanted,
     auto w = std::make_unique<HeadlessWindow>(*this, wanted, events);
     m_stack.push_back(w.get());
     m_created.push_back(w.get());
-    return w;
+    return std::unique_ptr<Window>(std::move(w));
 }
 
 void HeadlessDesktop::plan(std::span<const PlannedWindow> planned) {

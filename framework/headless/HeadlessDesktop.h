@@ -22,7 +22,7 @@ public:
     explicit HeadlessDesktop(DesktopGeometry);
     ~HeadlessDesktop() override;
 
-    std::unique_ptr<Window> create_window(const WindowSpec&, WindowEvents&) override;
+    ErrorOr<std::unique_ptr<Window>> create_window(const WindowSpec&, WindowEvents&) override;
     // Keeps the plan and notes in the journal what a real layer would make
     // ready ("prepare T"), once a window until its creation uses it, and
     // the warm-up before a planned moment ("warm T at N ms").
@@ -33,7 +33,6 @@ public:
     // The display changes (a monitor added, a new mode): maximised windows
     // cover the new work area and their screens hear of their new size.
     void set_geometry(DesktopGeometry);
-    std::string last_error() const override { return m_last_error; }
     // Input reaches the desktop only from the test's own calls, never during
     // a wait: a wait with a time-out moves the virtual clock by the
     // time-out; one without can only end.
@@ -119,7 +118,6 @@ private:
     bool m_fail_next_create { false };
     bool m_out_of_memory_at_next_create { false };
     bool m_offer_canvases { false };
-    std::string m_last_error;
     std::vector<std::string> m_journal;
     HeadlessWindow* m_pressed_in { nullptr };
     VirtualClock* m_clock { nullptr };

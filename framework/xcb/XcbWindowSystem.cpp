@@ -114,15 +114,14 @@ std::string no_display(const std::string& why) {
 
 // Connects, or says in one sentence why not. SIGINT and SIGTERM end the
 // program meanwhile, and a server that never answers ends it after a while.
-xcb_connection_t* connect(std::string& error, const std::string& program, int& screen_number) {
+ErrorOr<xcb_connection_t*> connect(const std::string& program, int& screen_number) {
     const char* name = std::getenv("DISPLAY");
     if (!name || !*name) {
         const char* wayland = std::getenv("WAYLAND_DISPLAY");
-        error = wayland && *wayland
+        return Status::failure(wayland && *wayland
                     ? "no X display to open windows on (DISPLAY is not set): on a Wayland desktop the guide "
                       "needs Xwayland"
-                    : no_display("DISPLAY is not set");
-        return nullptr;
+                    : no_display("DISPLAY is not set"));
     }
     const std::string display = name;
     g_silent_length = std::size_t(std::snprintf(g_silent_line, sizeof g_silent_line,
@@ -140,6 +139,7 @@ xcb_connection_t* connect(std::string& error, const std::string& program, int& s
     set_handler(SIGALRM, SIG_DFL);
     set_handler(SIGINT, on_quit_signal);
     set_handler(SIGTERM, on_quit_signal);
+    std::string error;
     switch (xcb_connection_has_error(connection)) {
     case 0:
         return connection;
@@ -158,7 +158,7 @@ xcb_connection_t* connect(std::string& error, const std::string& program, int& s
         break;
     }
     xcb_disconnect(connection);
-    return nullptr;
+    return Status::failure(error);
 }
 
 } // namespace
@@ -567,9 +567,9 @@ private:
     bool remake() {
         WindowSpec spec = m_spec;
         spec.initial_state = m_maximised ? WindowState::Maximized : WindowState::Normal;
-        const xcb_window_t x = m_system.make_x_window(spec);
-        if (x == 0) return false;
-        m_x = x;
+        auto made = m_system.make_x_window(spec);
+        if (!made) return false;
+        m_x = made.value();
         m_gone = false;
         m_map_asked = false;
         m_iconic = false;
@@ -678,11 +678,11 @@ private:
 
 // [window system]
 
-std::unique_ptr<XcbWindowSystem> XcbWindowSystem::open(std::string& error, std::string_view program,
-                                                       Size largest_artwork) {
+ErrorOr<std::unique_ptr<XcbWindowSystem>> XcbWindowSystem::open(std::string_view program, Size largest_artwork) {
     int screen_number = 0;
-    xcb_connection_t* connection = connect(error, std::string(program), screen_number);
-    if (!connection) return nullptr;
+    auto connected = connect(std::string(program), screen_number);
+    if (!connected) return connected.status();
+    xcb_connection_t* connection = connected.value();
     // SIGINT and SIGTERM are held back except inside the wait, so that one
     // arriving just before it cannot be slept through.
     sigset_t quit_signals;
@@ -692,7 +692,7 @@ std::unique_ptr<XcbWindowSystem> XcbWindowSystem::open(std::string& error, std::
     sigprocmask(SIG_BLOCK, &quit_signals, nullptr);
     auto system = std::make_unique<XcbWindowSystem>(Key {}, connection);
     system->m_program = program;
-    if (!system->set_up(error, screen_number, largest_artwork)) return nullptr;
+    if (Status ready = system->set_up(screen_number, largest_artwork); !ready) return ready;
     return system;
 }
 
@@ -743,7 +743,7 @@ std::string property_text(xcb_connection_t* c, xcb_window_t window, xcb_atom_t p
 
 } // namespace
 
-bool XcbWindowSystem::set_up(std::string& error, int screen_number, Size largest_artwork) {
+Status XcbWindowSystem::set_up(int screen_number, Size largest_artwork) {
     xcb_connection_t* c = m_connection;
     const xcb_setup_t* setup = xcb_get_setup(c);
     const char* display_name = std::getenv("DISPLAY");
@@ -753,9 +753,8 @@ bool XcbWindowSystem::set_up(std::string& error, int screen_number, Size largest
     const xcb_screen_t* screen = screens.data;
     const auto visual = find_visual(setup, screen);
     if (!visual) {
-        error = "the display at DISPLAY=" + std::string(display_name ? display_name : "") +
-                " has no 24-bit true-colour visual";
-        return false;
+        return Status::failure("the display at DISPLAY=" + std::string(display_name ? display_name : "") +
+                " has no 24-bit true-colour visual");
     }
     m_root = screen->root;
     m_visual = *visual;
@@ -764,9 +763,8 @@ bool XcbWindowSystem::set_up(std::string& error, int screen_number, Size largest
         xcb_create_colormap(c, XCB_COLORMAP_ALLOC_NONE, m_colormap, m_root, m_visual);
     }
     if (!intern_atoms(c, *m_atoms)) {
-        error = "the X server at DISPLAY=" + std::string(display_name ? display_name : "") +
-                " closed the connection";
-        return false;
+        return Status::failure("the X server at DISPLAY=" + std::string(display_name ? display_name : "") +
+                " closed the connection");
     }
     // One graphics context serves every window: all are of one depth.
     const xcb_pixmap_t scratch = xcb_generate_id(c);
@@ -810,11 +808,10 @@ bool XcbWindowSystem::set_up(std::string& error, int screen_number, Size largest
     m_scale = desktop_scale(gdk ? gdk : "", xft_dpi(property_text(c, m_root, XCB_ATOM_RESOURCE_MANAGER)),
                             m_geometry.primary().work_area.size(), largest_artwork);
     if (xcb_connection_has_error(c)) {
-        error = "the X server at DISPLAY=" + std::string(display_name ? display_name : "") +
-                " closed the connection";
-        return false;
+        return Status::failure("the X server at DISPLAY=" + std::string(display_name ? display_name : "") +
+                " closed the connection");
     }
-    return true;
+    return Status::ok();
 }
 
 DesktopGeometry XcbWindowSystem::geometry() const {
@@ -915,7 +912,7 @@ Rect XcbWindowSystem::place(const WindowSpec& wanted) {
     return m_geometry.centred(size);
 }
 
-xcb_window_t XcbWindowSystem::make_x_window(const WindowSpec& wanted) {
+ErrorOr<xcb_window_t> XcbWindowSystem::make_x_window(const WindowSpec& wanted) {
     xcb_connection_t* c = m_connection;
     const XcbAtoms& a = *m_atoms;
     const Rect at = place(wanted);
@@ -935,9 +932,9 @@ xcb_window_t XcbWindowSystem::make_x_window(const WindowSpec& wanted) {
                                      std::uint16_t(at.width), std::uint16_t(at.height), 0,
                                      XCB_WINDOW_CLASS_INPUT_OUTPUT, m_visual, mask, values));
     if (refused) {
-        m_last_error = "the X server refused a window (error " + std::to_string(refused->error_code) + ")";
+        const std::string why = "the X server refused a window (error " + std::to_string(refused->error_code) + ")";
         std::free(refused);
-        return 0;
+        return Status::failure(why);
     }
     m_ours.push_back(window);
     auto set = [&](xcb_atom_t property, xcb_atom_t type, int format, std::uint32_t count, const void* data) {
@@ -1002,7 +999,7 @@ bool same_window(const WindowSpec& a, const WindowSpec& b) {
 
 } // namespace
 
-std::unique_ptr<Window> XcbWindowSystem::create_window(const WindowSpec& wanted, WindowEvents& events) {
+ErrorOr<std::unique_ptr<Window>> XcbWindowSystem::create_window(const WindowSpec& wanted, WindowEvents& events) {
     xcb_window_t x_window = 0;
     const auto ready =
         std::ranges::find_if(m_ready, [&](const ReadyWindow& r) { return same_window(r.asked, wanted); });
@@ -1010,12 +1007,13 @@ std::unique_ptr<Window> XcbWindowSystem::create_window(const WindowSpec& wanted,
         x_window = ready->x_window;
         m_ready.erase(ready);
     } else {
-        x_window = make_x_window(wanted);
-        if (x_window == 0) return nullptr;
+        auto made = make_x_window(wanted);
+        if (!made) return made.status();
+        x_window = made.value();
     }
     auto window = std::make_unique<XcbWindow>(*this, x_window, wanted, events);
     if (wanted.start_position == StartPosition::WindowsDefault) ++m_default_places;
-    return window;
+    return std::unique_ptr<Window>(std::move(window));
 }
 
 void XcbWindowSystem::plan(std::span<const PlannedWindow> planned) {
@@ -1037,7 +1035,8 @@ bool XcbWindowSystem::prepare_next() {
         if (p.spec.start_position == StartPosition::WindowsDefault ||
             std::ranges::any_of(m_ready, [&](const ReadyWindow& r) { return same_window(r.asked, p.spec); }))
             continue;
-        if (const xcb_window_t x = make_x_window(p.spec)) m_ready.push_back({ p.spec, x });
+        // One the server refuses is made again, and reported, when asked for.
+        if (auto made = make_x_window(p.spec)) m_ready.push_back({ p.spec, made.value() });
         return true;
     }
     // Then the memory their first pictures go through, touched by both sides.

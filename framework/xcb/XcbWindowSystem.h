@@ -36,21 +36,20 @@ class XcbWindowSystem final : public WindowSystem {
     struct Key {};
 
 public:
-    // Connects to the display named by DISPLAY. Null, with one sentence on
-    // what is wrong in `error`, when there is no X server to serve us: none
+    // Connects to the display named by DISPLAY. A failure says in one
+    // sentence what is wrong when there is no X server to serve us: none
     // named, none there, one that refuses us or never answers, or one with no
     // 24-bit true-colour visual. On a desktop that scales programs, every
     // window is enlarged by the desktop's whole-number factor, kept small
     // enough for `largest_artwork` to fit the display. `program` names the
     // windows' class (WM_CLASS) and the layer's own messages.
-    static std::unique_ptr<XcbWindowSystem> open(std::string& error, std::string_view program,
-                                                 Size largest_artwork = {});
+    static ErrorOr<std::unique_ptr<XcbWindowSystem>> open(std::string_view program, Size largest_artwork = {});
     XcbWindowSystem(Key, xcb_connection_t*);
     ~XcbWindowSystem() override;
     XcbWindowSystem(const XcbWindowSystem&) = delete;
     XcbWindowSystem& operator=(const XcbWindowSystem&) = delete;
 
-    std::unique_ptr<Window> create_window(const WindowSpec&, WindowEvents&) override;
+    ErrorOr<std::unique_ptr<Window>> create_window(const WindowSpec&, WindowEvents&) override;
     // Keeps each planned window ready, hidden, with the shared memory its
     // first picture goes through, and makes it again after each use.
     void plan(std::span<const PlannedWindow>) override;
@@ -60,15 +59,14 @@ public:
     DesktopGeometry geometry() const override;
     // Display pixels per program pixel.
     int scale() const { return m_scale; }
-    std::string last_error() const override { return m_last_error; }
     WaitResult wait(std::optional<std::int64_t> timeout_ms) override;
 
 private:
     friend class XcbWindow;
-    bool set_up(std::string& error, int screen_number, Size largest_artwork);
+    Status set_up(int screen_number, Size largest_artwork);
     // An X window for the spec, hidden, with every property a window manager
-    // reads before it maps a window; 0 when the server refused.
-    std::uint32_t make_x_window(const WindowSpec&);
+    // reads before it maps a window.
+    ErrorOr<std::uint32_t> make_x_window(const WindowSpec&);
     Rect place(const WindowSpec&);
     Size pixels_for(const WindowSpec&) const;
     // `event` is an xcb_generic_event_t, whose name xcb gives no declaration of its own.
@@ -112,7 +110,6 @@ private:
     std::vector<XcbWindow*> m_stack;     // shown windows, the last raised last
     std::vector<std::uint32_t> m_ours;   // every X window made, for telling echoes of their end from faults
     int m_default_places { 0 };          // new windows placed by the cascade so far
-    std::string m_last_error;
     std::string m_program;
 };
 
