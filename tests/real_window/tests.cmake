@@ -14,6 +14,7 @@ grimveil_real_window_test(start_with_wm start_with_wm.sh ${GUIDE})
 grimveil_real_window_test(hidden_destroy hidden_destroy.sh ${GUIDE})
 grimveil_real_window_test(outside_resize outside_resize.sh ${GUIDE})
 grimveil_real_window_test(late_wm late_wm.sh ${GUIDE})
+grimveil_real_window_test(monitors monitors.sh ${GUIDE})
 # Another client holding the pointer while it moves.
 add_executable(grab_pointer tests/real_window/grab_pointer.cpp)
 target_link_libraries(grab_pointer PRIVATE X11::X11)
