@@ -1,6 +1,7 @@
-# Every target installs what is missing first, then builds and goes. On a
+# Every target installs what is missing first, then builds and goes: what
+# building needs, and for the tests and the bench their tools as well. On a
 # machine without make, ./make.sh <target> installs make too and comes here.
-.PHONY: all deps build run test test-release test-asan snapshots gallery bench assets package docs format clean FORCE
+.PHONY: all deps test-deps build run test test-release test-asan snapshots gallery bench assets package docs format clean FORCE
 
 JOBS ?= 2
 WERROR ?= $(if $(CI),ON,OFF)
@@ -12,6 +13,13 @@ all: build
 
 deps:
 	@bash scripts/install-deps.sh
+
+test-deps:
+	@bash scripts/install-deps.sh --test
+
+# A folder configured before GoogleTest was installed has no unit tests, but
+# a test saying so: configured again once it is.
+unit-tests-in = @! grep -qs unit_tests_missing $(1)/CTestTestfile.cmake || cmake -S . -B $(1)
 
 # A build folder is configured again whenever the options it was configured
 # with change (WERROR=ON, CI=true): each folder keeps them in a file that is
@@ -43,10 +51,13 @@ build-asan/CMakeCache.txt: build-asan/options | deps
 	cmake -S . -B build-asan $(ASAN_OPTIONS_CMAKE)
 	@touch $@
 
-test-release: build
+test-release: test-deps build/CMakeCache.txt
+	$(call unit-tests-in,build)
+	cmake --build build -j $(JOBS)
 	ctest --test-dir build --output-on-failure -j $(JOBS)
 
-test-asan: deps build-asan/CMakeCache.txt
+test-asan: test-deps build-asan/CMakeCache.txt
+	$(call unit-tests-in,build-asan)
 	cmake --build build-asan -j $(JOBS) --target grimveil-tests
 	ctest --test-dir build-asan --output-on-failure -j $(JOBS) -L headless
 
@@ -63,7 +74,7 @@ gallery: snapshots
 	mkdir -p docs/gallery
 	cp build/snapshots/*.png docs/gallery/
 
-bench: build
+bench: test-deps build
 	bash bench/run.sh build
 
 # Regenerates the artwork under assets/ with the generator in tools/artgen.

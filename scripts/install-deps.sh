@@ -1,40 +1,57 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, skipping what is
-# already there, so that a second run costs well under a second.
-#   install-deps.sh            what the build, the tests and the package need
+# Installs the Debian packages a command needs, skipping what is already
+# there, so that a second run costs well under a second.
+#   install-deps.sh            what building needs: every target of the build,
+#                              the artwork, the documents and the package
+#   install-deps.sh --test     that and the tools of the tests and benches
 #   install-deps.sh --format   clang-format, for `make format` only
 set -euo pipefail
 
-packages=(
+build_packages=(
   cmake g++ make pkg-config
   # the window layer speaks X through xcb; pictures decode with the
   # libraries the artwork generator encodes with
   libxcb1-dev libxcb-shm0-dev libxcb-randr0-dev libjpeg62-turbo-dev libgif-dev libpng-dev libfreetype-dev
-  libgtest-dev googletest
-  xvfb xauth xdotool wmctrl openbox strace x11-utils x11-xserver-utils python3
-  # a Wayland compositor without X, for the test of a session the guide cannot serve
-  weston
-  libx11-dev libxext-dev libxdamage-dev libxtst-dev valgrind
+  # the bench's and the tests' X clients, configured and built with the rest
+  libx11-dev libxext-dev libxdamage-dev libxtst-dev
+  # the fonts compiled into the program
   xfonts-terminus fonts-league-spartan fonts-liberation2 fonts-blankenburg
-  # the artwork generator (a build tool; the program links none of it)
-  libcairo2-dev libjpeg62-turbo-dev libgif-dev fonts-dejavu-core fonts-dejavu-extra
-  # the Debian package (dpkg-shlibdeps finds its runtime dependencies; CPack
-  # runs file on the program first) and the checks of the installed desktop
-  # entry and metainfo
-  dpkg-dev file desktop-file-utils appstream
+  # the artwork generator (a build tool; the program links none of it) and
+  # the fonts it draws with
+  libcairo2-dev fonts-dejavu-core fonts-dejavu-extra
+  # the Debian package: dpkg-shlibdeps finds its runtime dependencies; CPack
+  # runs file on the program first
+  dpkg-dev file
 )
-if [[ ${1:-} == --format ]]; then
-  packages=(clang-format)
-elif [[ $# -gt 0 ]]; then
-  echo "usage: $0 [--format]" >&2
-  exit 2
-fi
+test_packages=(
+  libgtest-dev googletest
+  # the real-window tests: a private X server, clients that drive and watch
+  # it, and the window managers the guide meets
+  xvfb xauth xdotool wmctrl x11-utils x11-xserver-utils python3 strace valgrind
+  openbox xfwm4 icewm kwin-x11 mutter dbus
+  # a Wayland compositor, and Xwayland to serve X clients on it
+  weston xwayland
+  # the checks of the installed desktop entry and metainfo
+  desktop-file-utils appstream
+)
+case ${1:-} in
+  '') packages=("${build_packages[@]}") ;;
+  --test) packages=("${build_packages[@]}" "${test_packages[@]}") ;;
+  --format) packages=(clang-format) ;;
+  *)
+    echo "usage: $0 [--test | --format]" >&2
+    exit 2
+    ;;
+esac
 
 # One query for the whole list: a package dpkg has never heard of is missing too.
+declare -A installed=()
+while read -r p state; do
+  if [[ $state == installed ]]; then installed[$p]=1; fi
+done < <(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${packages[@]}" 2>/dev/null || true)
 missing=()
-status=$(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${packages[@]}" 2>/dev/null || true)
 for p in "${packages[@]}"; do
-  grep -qx "$p installed" <<<"$status" || missing+=("$p")
+  [[ -n ${installed[$p]:-} ]] || missing+=("$p")
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
