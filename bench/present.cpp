@@ -13,12 +13,12 @@
 namespace {
 
 struct Ignored final : gv::WindowEvents {
-    void window_mouse_move(int, gv::Point) override {}
-    void window_mouse_button(int, gv::Point, gv::MouseButton, bool) override {}
-    void window_close_requested(int) override {}
-    void window_state_changed(int, gv::WindowState) override {}
-    void window_resized(int, gv::Size) override {}
-    void window_exposed(int) override {}
+    void window_mouse_move(gv::ScreenIndex, gv::Point) override {}
+    void window_mouse_button(gv::ScreenIndex, gv::Point, gv::MouseButton, bool) override {}
+    void window_close_requested(gv::ScreenIndex) override {}
+    void window_state_changed(gv::ScreenIndex, gv::WindowState) override {}
+    void window_resized(gv::ScreenIndex, gv::Size) override {}
+    void window_exposed(gv::ScreenIndex) override {}
 };
 
 } // namespace

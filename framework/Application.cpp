@@ -63,7 +63,7 @@ WindowSpec window_spec(const ScreenLayout& layout, ScreenIndex i) {
     wanted.client_size = { twips_to_pixels(layout.client_width), twips_to_pixels(layout.client_height) };
     wanted.start_position = layout.start_position;
     wanted.show_in_taskbar = layout.show_in_taskbar;
-    wanted.tag = i;
+    wanted.screen = i;
     wanted.initial_state = layout.window_state;
     return wanted;
 }
@@ -316,13 +316,13 @@ std::vector<PlannedWindow> Application::plan() const {
 
 bool Application::prepare_next(std::span<const PlannedWindow> planned) {
     for (const PlannedWindow& p : planned) {
-        std::size_t& cursor = m_prepare_cursor[std::size_t(p.spec.tag)];
+        std::size_t& cursor = m_prepare_cursor[std::size_t(p.spec.screen)];
         if (cursor == kPrepared) continue;
         // Only ahead of time: short of memory, the screen's own load tries
         // again, in its handler, and reports.
         bool more = false;
         try {
-            more = nth_need(*m_registry[std::size_t(p.spec.tag)].layout, cursor++, m_platform.pictures,
+            more = nth_need(*m_registry[std::size_t(p.spec.screen)].layout, cursor++, m_platform.pictures,
                             m_platform.fonts);
         } catch (const std::bad_alloc&) {
         }
@@ -334,8 +334,8 @@ bool Application::prepare_next(std::span<const PlannedWindow> planned) {
 
 void Application::warm(std::span<const PlannedWindow> planned, std::int64_t deadline) {
     for (const PlannedWindow& p : planned) {
-        if (p.at != deadline || m_screens[std::size_t(p.spec.tag)]) continue;
-        const ScreenLayout& layout = *m_registry[std::size_t(p.spec.tag)].layout;
+        if (p.at != deadline || m_screens[std::size_t(p.spec.screen)]) continue;
+        const ScreenLayout& layout = *m_registry[std::size_t(p.spec.screen)].layout;
         if (!layout.picture.empty())
             if (const Bitmap* b = m_platform.pictures.picture(layout.picture)) b->warm();
         for (const ControlRecord& c : layout.controls)
@@ -346,15 +346,15 @@ void Application::warm(std::span<const PlannedWindow> planned, std::int64_t dead
 
 // [window events]
 
-void Application::window_mouse_move(int tag, Point p) {
-    Screen* s = m_screens[tag].get();
+void Application::window_mouse_move(ScreenIndex screen, Point p) {
+    Screen* s = m_screens[screen].get();
     if (!s) return;
     if (const Handler* h = s->handler_for(s->control_at(p), Event::MouseMove))
-        run_handler(ScreenIndex(tag), *h);
+        run_handler(screen, *h);
 }
 
-void Application::window_mouse_button(int tag, Point p, MouseButton button, bool pressed) {
-    Screen* s = m_screens[tag].get();
+void Application::window_mouse_button(ScreenIndex screen, Point p, MouseButton button, bool pressed) {
+    Screen* s = m_screens[screen].get();
     if (!s || button != MouseButton::Primary) return;
     const int under = s->control_at(p);
     if (pressed) {
@@ -364,20 +364,20 @@ void Application::window_mouse_button(int tag, Point p, MouseButton button, bool
     const bool same = s->pressed && *s->pressed == under;
     s->pressed.reset();
     if (!same) return;
-    if (const Handler* h = s->handler_for(under, Event::Click)) run_handler(ScreenIndex(tag), *h);
+    if (const Handler* h = s->handler_for(under, Event::Click)) run_handler(screen, *h);
 }
 
-void Application::window_close_requested(int tag) {
-    const Screen* s = m_screens[tag].get();
+void Application::window_close_requested(ScreenIndex screen) {
+    const Screen* s = m_screens[screen].get();
     if (!s) return;
     if (const Handler* h = s->handler_for(kForm, Event::QueryUnload))
-        run_handler(ScreenIndex(tag), *h);
+        run_handler(screen, *h);
     else
-        unload(ScreenIndex(tag));
+        unload(screen);
 }
 
-void Application::window_state_changed(int tag, WindowState state) {
-    Screen* s = m_screens[tag].get();
+void Application::window_state_changed(ScreenIndex screen, WindowState state) {
+    Screen* s = m_screens[screen].get();
     if (!s) return;
     if (state == WindowState::Minimized) {
         if (s->window_state() != WindowState::Minimized) {
@@ -398,17 +398,17 @@ void Application::window_state_changed(int tag, WindowState state) {
     }
 }
 
-void Application::window_resized(int tag, Size size) {
-    if (Screen* s = m_screens[tag].get()) {
+void Application::window_resized(ScreenIndex screen, Size size) {
+    if (Screen* s = m_screens[screen].get()) {
         s->resize_surface(size);
         flush();
     }
 }
 
-void Application::window_exposed(int tag) {
+void Application::window_exposed(ScreenIndex screen) {
     // The picture is up to date; the window system only lost its copy of it.
     flush();
-    if (Screen* s = m_screens[tag].get(); s && s->shown()) {
+    if (Screen* s = m_screens[screen].get(); s && s->shown()) {
         const Rect all = s->surface().rect();
         s->window()->present(s->surface(), { &all, 1 });
     }

@@ -5,6 +5,7 @@
 #include "Screen.h"
 #include "ScreenDefinition.h"
 #include "Status.h"
+#include "PictureSource.h"
 #include "WindowSystem.h"
 
 #include <functional>
@@ -75,12 +76,12 @@ public:
     void set_reporter(std::function<void(std::string_view)> r) { m_report = std::move(r); }
 
     // WindowEvents
-    void window_mouse_move(int tag, Point) override;
-    void window_mouse_button(int tag, Point, MouseButton, bool pressed) override;
-    void window_close_requested(int tag) override;
-    void window_state_changed(int tag, WindowState) override;
-    void window_resized(int tag, Size) override;
-    void window_exposed(int tag) override;
+    void window_mouse_move(ScreenIndex screen, Point) override;
+    void window_mouse_button(ScreenIndex screen, Point, MouseButton, bool pressed) override;
+    void window_close_requested(ScreenIndex screen) override;
+    void window_state_changed(ScreenIndex screen, WindowState) override;
+    void window_resized(ScreenIndex screen, Size) override;
+    void window_exposed(ScreenIndex screen) override;
 
 private:
     Status load(ScreenIndex);

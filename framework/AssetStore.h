@@ -2,6 +2,7 @@
 
 #include "EmbeddedFile.h"
 #include "PictureDecoder.h"
+#include "PictureSource.h"
 #include "WindowSystem.h"
 
 #include <map>

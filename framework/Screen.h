@@ -5,6 +5,7 @@
 #include "Painter.h"
 #include "ScreenDefinition.h"
 #include "Status.h"
+#include "PictureSource.h"
 #include "WindowSystem.h"
 
 #include <cstdint>

@@ -2,6 +2,8 @@
 
 #include "Bitmap.h"
 #include "DesktopGeometry.h"
+#include "Handler.h"
+#include "IconImage.h"
 #include "Layout.h"
 #include "Status.h"
 
@@ -15,30 +17,23 @@
 
 namespace gv {
 
-// A window icon: one or more images, 0xAARRGGBB.
-struct IconImage {
-    int width { 0 };
-    int height { 0 };
-    std::vector<std::uint32_t> argb;
-};
-
 enum class MouseButton { Primary, Other };
 
-// What a window reports back. Each window carries the tag it was created with.
+// What a window reports back. Each window carries the screen it was created with.
 class WindowEvents {
 public:
     virtual ~WindowEvents() = default;
-    virtual void window_mouse_move(int tag, Point) = 0;
-    virtual void window_mouse_button(int tag, Point, MouseButton, bool pressed) = 0;
+    virtual void window_mouse_move(ScreenIndex screen, Point) = 0;
+    virtual void window_mouse_button(ScreenIndex screen, Point, MouseButton, bool pressed) = 0;
     // The window system asks the window to close (a key combination, the task bar).
-    virtual void window_close_requested(int tag) = 0;
+    virtual void window_close_requested(ScreenIndex screen) = 0;
     // The user minimised or restored the window through the window system.
-    virtual void window_state_changed(int tag, WindowState) = 0;
+    virtual void window_state_changed(ScreenIndex screen, WindowState) = 0;
     // The client area was resized by the window system: a maximised window
     // on a display that changed.
-    virtual void window_resized(int tag, Size) = 0;
+    virtual void window_resized(ScreenIndex screen, Size) = 0;
     // The window system lost what the window showed; it needs all of it again.
-    virtual void window_exposed(int tag) = 0;
+    virtual void window_exposed(ScreenIndex screen) = 0;
 };
 
 struct WindowSpec {
@@ -47,7 +42,7 @@ struct WindowSpec {
     StartPosition start_position { StartPosition::CenterScreen };
     bool show_in_taskbar { false };
     const IconImage* icon { nullptr };
-    int tag { 0 };
+    ScreenIndex screen { 0 };
     // The state it is first shown in: a window to be maximised can be made
     // at the display's size at once.
     WindowState initial_state { WindowState::Normal };
@@ -107,15 +102,6 @@ public:
     virtual WaitResult wait(std::optional<std::int64_t> timeout_ms) = 0;
     // The display's monitors and work areas, in the program's pixels.
     virtual DesktopGeometry geometry() const = 0;
-};
-
-// The decoded pictures and icons that layouts name.
-class PictureSource {
-public:
-    virtual ~PictureSource() = default;
-    // Null when the name is unknown or the picture does not decode.
-    virtual const Bitmap* picture(std::string_view name) = 0;
-    virtual const std::vector<IconImage>* icon(std::string_view name) = 0;
 };
 
 } // namespace gv

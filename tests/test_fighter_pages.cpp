@@ -450,7 +450,7 @@ TEST_F(FighterPages, ReopeningGivesAFreshCentredCopyEvenWhenMinimised) {
     EXPECT_TRUE(g.control(wenlo, "Label1").visible) << "built again from the layout";
     EXPECT_EQ(g.state(wenlo), gv::WindowState::Normal);
     EXPECT_EQ(g.window(wenlo)->frame, (gv::Rect { 171, 202, 681, 364 }));
-    EXPECT_EQ(g.desktop.windows().back().tag, index_of(wenlo)) << "in front";
+    EXPECT_EQ(g.desktop.windows().back().screen, index_of(wenlo)) << "in front";
 }
 
 TEST_F(FighterPages, BorderedNameReachesOnePixelIntoTheRowBelow) {

@@ -155,12 +155,12 @@ TEST_F(Lifetime, TransitionTable) {
 
 TEST_F(Lifetime, ShowingPutsInFrontAndFreshCopyRebuildsFromTheLayout) {
     ASSERT_TRUE(app().show(kB).is_ok());
-    EXPECT_EQ(program.desktop.windows().back().tag, kB) << "a shown screen is in front";
+    EXPECT_EQ(program.desktop.windows().back().screen, kB) << "a shown screen is in front";
     const int flag = gv::control_index(kBControls, "Flag");
     program.advance(300);
     EXPECT_FALSE(app().loaded(kB)->controls()[flag].visible) << "B's timer ran";
     ASSERT_TRUE(app().show(kStart).is_ok());
-    EXPECT_EQ(program.desktop.windows().back().tag, kB) << "showing a shown screen changes nothing";
+    EXPECT_EQ(program.desktop.windows().back().screen, kB) << "showing a shown screen changes nothing";
     app().unload(kB);
     ASSERT_TRUE(app().show(kB).is_ok());
     EXPECT_TRUE(app().loaded(kB)->controls()[flag].visible) << "the fresh copy is built from its layout";
@@ -249,7 +249,7 @@ TEST_F(Lifetime, ClickIsPressAndReleaseOverTheSameControl) {
 }
 
 TEST(WindowSystem, CloseRequestAndOutsideDestroyUnloadThatScreenAlone) {
-    using Act = void (gv::HeadlessDesktop::*)(int);
+    using Act = void (gv::HeadlessDesktop::*)(gv::ScreenIndex);
     for (auto [act, what] :
          { std::pair<Act, const char*> { &gv::HeadlessDesktop::request_close, "close request" },
            { &gv::HeadlessDesktop::destroy_from_outside, "outside destroy" } }) {

@@ -195,9 +195,9 @@ public:
         const auto windows = r.desktop.windows();
         std::array<const gv::HeadlessDesktop::WindowInfo*, kScreenCount> window_of {};
         for (const auto& w : windows) {
-            if (w.tag < 0 || std::size_t(w.tag) >= kScreenCount || window_of[w.tag])
+            if (std::size_t(w.screen) >= kScreenCount || window_of[w.screen])
                 return ::testing::AssertionFailure() << "a stray window \"" << w.title << "\"";
-            window_of[w.tag] = &w;
+            window_of[w.screen] = &w;
         }
         int loaded = 0;
         for (std::size_t i = 0; i < kScreenCount; ++i) {
@@ -297,8 +297,8 @@ private:
         if (!on_screen.empty() && uniform(0, 9) < 7) {
             const auto& w =
                 uniform(0, 3) ? on_screen.back() : on_screen[uniform(0, int(on_screen.size()) - 1)];
-            const auto& targets = m_targets[w.tag];
-            if (const gv::Screen* s = m_run->app.loaded(gv::ScreenIndex(w.tag)); s && !targets.empty()) {
+            const auto& targets = m_targets[w.screen];
+            if (const gv::Screen* s = m_run->app.loaded(w.screen); s && !targets.empty()) {
                 const gv::Control& c = s->controls()[targets[uniform(0, int(targets.size()) - 1)]];
                 const gv::Rect r = c.visible_rect.intersected({ 0, 0, w.frame.width, w.frame.height });
                 if (!r.empty())
@@ -316,7 +316,7 @@ private:
         for (const auto& w : m_run->desktop.windows()) {
             const bool minimised = w.state == gv::WindowState::Minimized;
             if (kind == Kind::OutsideDestroy || (w.shown && (kind == Kind::Restore) == minimised))
-                tags.push_back(w.tag);
+                tags.push_back(w.screen);
         }
         return tags.empty() ? -1 : tags[uniform(0, int(tags.size()) - 1)];
     }

@@ -79,7 +79,7 @@ TEST(SelectionOpening, NoticeThenGridThenNoticeGone) {
     EXPECT_EQ(grid->title, "[ Grimveil Interactive: Selection Screen ] - [ version 1.0.0 ]");
     EXPECT_TRUE(grid->has_icon);
     EXPECT_FALSE(grid->taskbar_button);
-    EXPECT_EQ(g.desktop.windows().back().tag, index_of(ScreenId::Moves001)) << "in front of the notice";
+    EXPECT_EQ(g.desktop.windows().back().screen, index_of(ScreenId::Moves001)) << "in front of the notice";
     EXPECT_EQ(highlighted(g), -1);
     g.advance(1000); // the notice's second tick changes nothing
     EXPECT_TRUE(g.shown(ScreenId::MovesLoading));
@@ -269,10 +269,10 @@ TEST_F(Selection, HighlightClickOpensAFreshPageAndOthersStayOpen) {
               (std::vector<std::string> { "create " + caption, "show " + caption, "destroy " + caption }))
         << "an open page is closed and opened again";
     EXPECT_EQ(
-        std::ranges::count_if(g.desktop.windows(), [&](const auto& w) { return w.tag == index_of(vorsk); }),
+        std::ranges::count_if(g.desktop.windows(), [&](const auto& w) { return w.screen == index_of(vorsk); }),
         1)
         << "one window of the page is left";
-    EXPECT_EQ(g.desktop.windows().back().tag, index_of(vorsk)) << "and comes up in front";
+    EXPECT_EQ(g.desktop.windows().back().screen, index_of(vorsk)) << "and comes up in front";
 }
 
 TEST_F(Selection, PageCloseHotSpotCoversTheTopRightCorner) {

@@ -259,7 +259,7 @@ TEST_F(MainMenu, MinimiseThenRestoreFromTheTaskbarMaximisesAgain) {
 // destroying it: the main menu leaves the program as its exit entry does,
 // any other screen goes alone and the rest keep working.
 TEST(WindowSystemClosing, MainMenuEndsTheProgramAndOthersGoAlone) {
-    using Act = void (gv::HeadlessDesktop::*)(int);
+    using Act = void (gv::HeadlessDesktop::*)(gv::ScreenIndex);
     using enum ScreenId;
     const std::pair<Act, const char*> acts[] = { { &gv::HeadlessDesktop::request_close, "close request" },
                                                  { &gv::HeadlessDesktop::destroy_from_outside,

@@ -106,7 +106,7 @@ void HeadlessDesktop::set_geometry(DesktopGeometry geometry) {
     for (HeadlessWindow* w : std::vector(m_stack)) {
         if (w->m_state != WindowState::Maximized || w->m_frame == m_geometry.maximised()) continue;
         w->set_state(WindowState::Maximized);
-        w->m_events.window_resized(w->m_spec.tag, w->m_frame.size());
+        w->m_events.window_resized(w->m_spec.screen, w->m_frame.size());
     }
 }
 
@@ -123,7 +123,7 @@ ErrorOr<std::unique_ptr<Window>> HeadlessDesktop::create_window(const WindowSpec
     }
     m_journal.push_back("create " + wanted.title);
     // Used up: made ready again when planned again.
-    m_prepared_used += int(std::erase(m_ready, wanted.tag));
+    m_prepared_used += int(std::erase(m_ready, wanted.screen));
     auto w = std::make_unique<HeadlessWindow>(*this, wanted, events);
     m_stack.push_back(w.get());
     m_created.push_back(w.get());
@@ -136,8 +136,8 @@ void HeadlessDesktop::plan(std::span<const PlannedWindow> planned) {
 
 bool HeadlessDesktop::prepare_next() {
     for (const PlannedWindow& p : m_plan) {
-        if (std::ranges::find(m_ready, p.spec.tag) != m_ready.end()) continue;
-        m_ready.push_back(p.spec.tag);
+        if (std::ranges::find(m_ready, p.spec.screen) != m_ready.end()) continue;
+        m_ready.push_back(p.spec.screen);
         m_journal.push_back("prepare " + p.spec.title);
         return true;
     }
@@ -166,13 +166,13 @@ std::vector<HeadlessDesktop::WindowInfo> HeadlessDesktop::windows() const {
     std::vector<WindowInfo> out;
     for (const HeadlessWindow* w : m_stack)
         out.push_back({ w->m_spec.title, w->m_frame, w->m_shown, w->m_state, w->m_spec.show_in_taskbar,
-                        w->m_has_icon, w->m_spec.tag, w->m_presents, w->m_presented_pixels, w->m_serial });
+                        w->m_has_icon, w->m_spec.screen, w->m_presents, w->m_presented_pixels, w->m_serial });
     return out;
 }
 
-std::optional<HeadlessDesktop::WindowInfo> HeadlessDesktop::window(int tag) const {
+std::optional<HeadlessDesktop::WindowInfo> HeadlessDesktop::window(ScreenIndex screen) const {
     for (const WindowInfo& info : windows())
-        if (info.tag == tag) return info;
+        if (info.screen == screen) return info;
     return std::nullopt;
 }
 
@@ -189,14 +189,14 @@ HeadlessWindow* HeadlessDesktop::top_window_at(Point p) const {
     return nullptr;
 }
 
-std::optional<int> HeadlessDesktop::window_at(Point p) const {
-    if (const HeadlessWindow* w = top_window_at(p)) return w->m_spec.tag;
+std::optional<ScreenIndex> HeadlessDesktop::window_at(Point p) const {
+    if (const HeadlessWindow* w = top_window_at(p)) return w->m_spec.screen;
     return std::nullopt;
 }
 
 void HeadlessDesktop::move_to(Point p) {
     if (HeadlessWindow* w = top_window_at(p))
-        w->m_events.window_mouse_move(w->m_spec.tag, { p.x - w->m_frame.x, p.y - w->m_frame.y });
+        w->m_events.window_mouse_move(w->m_spec.screen, { p.x - w->m_frame.x, p.y - w->m_frame.y });
 }
 
 void HeadlessDesktop::press(Point p) {
@@ -205,7 +205,7 @@ void HeadlessDesktop::press(Point p) {
     if (m_pressed_in) raise(m_pressed_in);
     if (m_pressed_in)
         m_pressed_in->m_events.window_mouse_button(
-            m_pressed_in->m_spec.tag, { p.x - m_pressed_in->m_frame.x, p.y - m_pressed_in->m_frame.y },
+            m_pressed_in->m_spec.screen, { p.x - m_pressed_in->m_frame.x, p.y - m_pressed_in->m_frame.y },
             MouseButton::Primary, true);
 }
 
@@ -214,56 +214,56 @@ void HeadlessDesktop::release(Point p) {
     HeadlessWindow* w = m_pressed_in;
     m_pressed_in = nullptr;
     if (w)
-        w->m_events.window_mouse_button(w->m_spec.tag, { p.x - w->m_frame.x, p.y - w->m_frame.y },
+        w->m_events.window_mouse_button(w->m_spec.screen, { p.x - w->m_frame.x, p.y - w->m_frame.y },
                                         MouseButton::Primary, false);
 }
 
-HeadlessWindow* HeadlessDesktop::find(int tag) const {
+HeadlessWindow* HeadlessDesktop::find(ScreenIndex screen) const {
     for (HeadlessWindow* w : m_stack)
-        if (w->m_spec.tag == tag) return w;
+        if (w->m_spec.screen == screen) return w;
     return nullptr;
 }
 
-void HeadlessDesktop::restore_from_taskbar(int tag) {
-    if (HeadlessWindow* w = find(tag); w && w->m_spec.show_in_taskbar) restore_window(tag);
+void HeadlessDesktop::restore_from_taskbar(ScreenIndex screen) {
+    if (HeadlessWindow* w = find(screen); w && w->m_spec.show_in_taskbar) restore_window(screen);
 }
 
-void HeadlessDesktop::minimize_window(int tag) {
-    HeadlessWindow* w = find(tag);
+void HeadlessDesktop::minimize_window(ScreenIndex screen) {
+    HeadlessWindow* w = find(screen);
     if (!w || !w->m_shown || w->m_state == WindowState::Minimized) return;
     m_journal.push_back("minimize " + w->m_spec.title);
     w->set_state(WindowState::Minimized);
-    w->m_events.window_state_changed(tag, WindowState::Minimized);
+    w->m_events.window_state_changed(screen, WindowState::Minimized);
 }
 
-void HeadlessDesktop::restore_window(int tag) {
-    HeadlessWindow* w = find(tag);
+void HeadlessDesktop::restore_window(ScreenIndex screen) {
+    HeadlessWindow* w = find(screen);
     if (!w || !w->m_shown || w->m_state != WindowState::Minimized) return;
     m_journal.push_back("restore " + w->m_spec.title);
     w->set_state(w->m_before_minimize);
     raise(w);
-    w->m_events.window_state_changed(tag, w->m_state);
+    w->m_events.window_state_changed(screen, w->m_state);
 }
 
-void HeadlessDesktop::request_close(int tag) {
-    if (HeadlessWindow* w = find(tag)) w->m_events.window_close_requested(tag);
+void HeadlessDesktop::request_close(ScreenIndex screen) {
+    if (HeadlessWindow* w = find(screen)) w->m_events.window_close_requested(screen);
 }
 
-void HeadlessDesktop::destroy_from_outside(int tag) {
-    HeadlessWindow* w = find(tag);
+void HeadlessDesktop::destroy_from_outside(ScreenIndex screen) {
+    HeadlessWindow* w = find(screen);
     if (!w) return;
     m_journal.push_back("gone " + w->m_spec.title);
     w->m_gone = true;
     remove(w);
-    w->m_events.window_close_requested(tag);
+    w->m_events.window_close_requested(screen);
 }
 
-void HeadlessDesktop::expose(int tag) {
-    HeadlessWindow* w = find(tag);
+void HeadlessDesktop::expose(ScreenIndex screen) {
+    HeadlessWindow* w = find(screen);
     if (!w || !w->on_screen()) return;
     // What the window system shows of a window whose pixels it lost.
     w->m_pixels = Bitmap(w->m_pixels.width(), w->m_pixels.height(), rgb(255, 0, 255));
-    w->m_events.window_exposed(tag);
+    w->m_events.window_exposed(screen);
 }
 
 Bitmap HeadlessDesktop::compose() const {
@@ -284,8 +284,8 @@ Rgb HeadlessDesktop::pixel(Point p) const {
     return w->m_pixels.pixel(p.x - w->m_frame.x, p.y - w->m_frame.y);
 }
 
-const Bitmap* HeadlessDesktop::presented(int tag) const {
-    const HeadlessWindow* w = find(tag);
+const Bitmap* HeadlessDesktop::presented(ScreenIndex screen) const {
+    const HeadlessWindow* w = find(screen);
     return w ? &w->m_pixels : nullptr;
 }
 

@@ -47,19 +47,19 @@ public:
         WindowState state { WindowState::Normal };
         bool taskbar_button { false };
         bool has_icon { false };
-        int tag { 0 };
+        ScreenIndex screen { 0 };
         int presents { 0 };                  // how many times it was put on screen
         std::int64_t presented_pixels { 0 }; // the pixels those presents covered
         int serial { 0 };                    // its place in the order of creation: no two windows share one
     };
     // Windows from the bottom of the stack to the top, hidden ones included.
     std::vector<WindowInfo> windows() const;
-    // The window of a tag (a screen index), if it has one.
-    std::optional<WindowInfo> window(int tag) const;
+    // The window of a screen, if it has one.
+    std::optional<WindowInfo> window(ScreenIndex screen) const;
     // Titles of the task-bar buttons, in the order the windows were made.
     std::vector<std::string> taskbar() const;
-    // The tag of the topmost shown window at a desktop point.
-    std::optional<int> window_at(Point) const;
+    // The screen of the topmost shown window at a desktop point.
+    std::optional<ScreenIndex> window_at(Point) const;
 
     // Pointer input at desktop pixels, routed to the topmost shown window there.
     void move_to(Point);
@@ -70,22 +70,22 @@ public:
         release(p);
     }
     // The user's own window-system actions.
-    void restore_from_taskbar(int tag);
+    void restore_from_taskbar(ScreenIndex screen);
     // Minimises or restores a shown window, whether or not it has a task-bar button.
-    void minimize_window(int tag);
-    void restore_window(int tag);
-    void request_close(int tag);
+    void minimize_window(ScreenIndex screen);
+    void restore_window(ScreenIndex screen);
+    void request_close(ScreenIndex screen);
     // Another client destroys the window: it leaves the desktop at once, and
     // the program hears of it as a request to close.
-    void destroy_from_outside(int tag);
+    void destroy_from_outside(ScreenIndex screen);
     // The window system loses what a shown window showed and asks for all of it.
-    void expose(int tag);
+    void expose(ScreenIndex screen);
 
     // What the display shows.
     Bitmap compose() const;
     Rgb pixel(Point) const;
     // The pixels a window was given, at its client size; null without a window.
-    const Bitmap* presented(int tag) const;
+    const Bitmap* presented(ScreenIndex screen) const;
 
     // What happened to windows, in order: "create T", "show T", "minimize T",
     // "restore T", "destroy T", and "gone T" for a window destroyed from
@@ -106,7 +106,7 @@ public:
 private:
     friend class HeadlessWindow;
     HeadlessWindow* top_window_at(Point) const;
-    HeadlessWindow* find(int tag) const;
+    HeadlessWindow* find(ScreenIndex screen) const;
     void raise(HeadlessWindow*);
     void remove(HeadlessWindow*);
 
@@ -122,7 +122,7 @@ private:
     HeadlessWindow* m_pressed_in { nullptr };
     VirtualClock* m_clock { nullptr };
     std::vector<PlannedWindow> m_plan;
-    std::vector<int> m_ready; // tags of planned windows made ready and not used yet
+    std::vector<ScreenIndex> m_ready; // screens of planned windows made ready and not used yet
     int m_prepared_used { 0 };
 };
 

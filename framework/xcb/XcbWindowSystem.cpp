@@ -363,6 +363,19 @@ constexpr std::uint32_t kNormalState = 1, kIconicState = 3;
 // managers answer within a few, even on a loaded machine.
 constexpr int kMinimiseWait = 400;
 
+// Not resizable: the minimum is the maximum. `placed` when the program
+// chose the place, which a window manager then keeps.
+void set_size_hints(xcb_connection_t* c, xcb_window_t window, Rect at, bool placed) {
+    std::uint32_t hints[18] {};
+    hints[0] = (placed ? 1 | 4 : 0) | 16 | 32; // USPosition | PPosition | PMinSize | PMaxSize
+    hints[1] = std::uint32_t(at.x);
+    hints[2] = std::uint32_t(at.y);
+    hints[5] = hints[7] = std::uint32_t(at.width);
+    hints[6] = hints[8] = std::uint32_t(at.height);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32, 18,
+                        hints);
+}
+
 void round_trip(xcb_connection_t* c) {
     std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
 }
@@ -433,6 +446,9 @@ public:
         const Rect cover = m_system.m_geometry.maximised();
         if (m_frame == cover) return;
         m_frame = cover;
+        // First the hints: a window manager holds a window to them, and a
+        // new size outside them would be refused.
+        set_size_hints(m_system.m_connection, m_x, cover, true);
         const std::uint32_t values[] { std::uint32_t(cover.x), std::uint32_t(cover.y), std::uint32_t(cover.width),
                                        std::uint32_t(cover.height) };
         xcb_configure_window(m_system.m_connection, m_x,
@@ -441,7 +457,7 @@ public:
                              values);
         const Size before = m_size;
         set_size(cover.size());
-        if (m_size != before) m_events.window_resized(m_spec.tag, m_size);
+        if (m_size != before) m_events.window_resized(m_spec.screen, m_size);
     }
 
     // The display changed: a maximised window follows it.
@@ -510,13 +526,13 @@ public:
     }
 
     // [events] from the server about this window.
-    void exposed() { m_events.window_exposed(m_spec.tag); }
-    void pointer_moved(int x, int y) { m_events.window_mouse_move(m_spec.tag, to_model(x, y)); }
+    void exposed() { m_events.window_exposed(m_spec.screen); }
+    void pointer_moved(int x, int y) { m_events.window_mouse_move(m_spec.screen, to_model(x, y)); }
     void button(int x, int y, int which, bool pressed) {
-        m_events.window_mouse_button(m_spec.tag, to_model(x, y),
+        m_events.window_mouse_button(m_spec.screen, to_model(x, y),
                                      which == 1 ? MouseButton::Primary : MouseButton::Other, pressed);
     }
-    void close_requested() { m_events.window_close_requested(m_spec.tag); }
+    void close_requested() { m_events.window_close_requested(m_spec.screen); }
     void mapped() {
         // Without a window manager nobody gives a new window the focus.
         if (m_activate_on_map) {
@@ -528,10 +544,10 @@ public:
     void wm_state_changed(std::uint32_t state) {
         if (state == kIconicState && !m_iconic) {
             m_iconic = true;
-            m_events.window_state_changed(m_spec.tag, WindowState::Minimized);
+            m_events.window_state_changed(m_spec.screen, WindowState::Minimized);
         } else if (state == kNormalState && m_iconic) {
             m_iconic = false;
-            m_events.window_state_changed(m_spec.tag, WindowState::Normal);
+            m_events.window_state_changed(m_spec.screen, WindowState::Normal);
         }
     }
     // Another client destroyed the window. One on screen was the user's to
@@ -539,7 +555,7 @@ public:
     void destroyed_from_outside() {
         m_gone = true;
         m_focused = false;
-        if (m_map_asked) m_events.window_close_requested(m_spec.tag);
+        if (m_map_asked) m_events.window_close_requested(m_spec.screen);
     }
 
     xcb_window_t x_window() const { return m_x; }
@@ -955,17 +971,9 @@ ErrorOr<xcb_window_t> XcbWindowSystem::make_x_window(const WindowSpec& wanted) {
     // No decorations: flags = MWM_HINTS_DECORATIONS, decorations = 0.
     const std::uint32_t motif[5] { 2, 0, 0, 0, 0 };
     set(a._MOTIF_WM_HINTS, a._MOTIF_WM_HINTS, 32, 5, motif);
-    // Not resizable: the minimum is the maximum. Placed by the program, but
-    // for a window at the default place, which is the window manager's to
-    // choose where one runs.
-    std::uint32_t size_hints[18] {};
-    const bool placed = wanted.start_position != StartPosition::WindowsDefault || !window_manager_runs();
-    size_hints[0] = (placed ? 1 | 4 : 0) | 16 | 32; // USPosition | PPosition | PMinSize | PMaxSize
-    size_hints[1] = std::uint32_t(at.x);
-    size_hints[2] = std::uint32_t(at.y);
-    size_hints[5] = size_hints[7] = std::uint32_t(at.width);
-    size_hints[6] = size_hints[8] = std::uint32_t(at.height);
-    set(XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32, 18, size_hints);
+    // Placed by the program, but for a window at the default place, which
+    // is the window manager's to choose where one runs.
+    set_size_hints(c, window, at, wanted.start_position != StartPosition::WindowsDefault || !window_manager_runs());
     const std::uint32_t hints[9] { 1 | 2, 1, kNormalState, 0, 0, 0, 0, 0, 0 };
     set(XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, 9, hints);
     set(a._NET_WM_WINDOW_TYPE, XCB_ATOM_ATOM, 32, 1, &a._NET_WM_WINDOW_TYPE_NORMAL);
