@@ -9,9 +9,8 @@ here=$(dirname "$0")
 # shellcheck source=xvfb.sh
 source "$here/xvfb.sh"
 start_xvfb
-HOME=$work openbox --sm-disable >"$work/wm.log" 2>&1 &
-pids+=($!)
-poll 10 wmctrl -m || fail "the window manager did not start"
+# Settled first: openbox may hold back a map request made while it starts.
+start_openbox
 
 main_title="Interactive Grimveil v2"
 visible() { has_window "$1"; }
