@@ -87,9 +87,7 @@ Status Application::load(ScreenIndex i) {
     std::unique_ptr<Screen> screen = built.release_value();
     // The surface is made when the screen is first shown: the minimise walk
     // loads every page hidden, and they would hold their pictures twice.
-    screen->set_window(window.release_value());
-    screen->set_window_state(layout.window_state);
-    screen->set_state_before_minimize(layout.window_state);
+    screen->attach(window.release_value());
     for (int t : screen->timers())
         if (Control& c = screen->controls()[t]; c.enabled) arm(c);
 
@@ -107,14 +105,7 @@ Status Application::show(ScreenIndex i) {
         // The Load handler may have unloaded its own screen.
         if (!m_screens[i]) return Status::ok();
     }
-    Screen& s = *m_screens[i];
-    if (s.shown()) return Status::ok();
-    s.window()->show(s.window_state());
-    // Shown once it has its picture's memory: a show that ran out of it is
-    // tried again by the next.
-    s.resize_surface(s.window()->client_size());
-    s.set_shown(true);
-    s.invalidate_all();
+    m_screens[i]->show();
     return Status::ok();
 }
 
@@ -123,11 +114,7 @@ Status Application::minimize(ScreenIndex i) {
         if (Status loaded = load(i); !loaded) return loaded;
         if (!m_screens[i]) return Status::ok();
     }
-    Screen& s = *m_screens[i];
-    if (s.window_state() == WindowState::Minimized) return Status::ok();
-    s.set_state_before_minimize(s.window_state());
-    s.set_window_state(WindowState::Minimized);
-    if (s.shown()) s.window()->minimize();
+    m_screens[i]->minimize();
     return Status::ok();
 }
 
@@ -356,15 +343,12 @@ void Application::window_mouse_move(ScreenIndex screen, Point p) {
 void Application::window_mouse_button(ScreenIndex screen, Point p, MouseButton button, bool pressed) {
     Screen* s = m_screens[screen].get();
     if (!s || button != MouseButton::Primary) return;
-    const int under = s->control_at(p);
     if (pressed) {
-        s->pressed = under;
+        s->press(p);
         return;
     }
-    const bool same = s->pressed && *s->pressed == under;
-    s->pressed.reset();
-    if (!same) return;
-    if (const Handler* h = s->handler_for(under, Event::Click)) run_handler(screen, *h);
+    if (const std::optional<int> clicked = s->release(p))
+        if (const Handler* h = s->handler_for(*clicked, Event::Click)) run_handler(screen, *h);
 }
 
 void Application::window_close_requested(ScreenIndex screen) {
@@ -377,25 +361,7 @@ void Application::window_close_requested(ScreenIndex screen) {
 }
 
 void Application::window_state_changed(ScreenIndex screen, WindowState state) {
-    Screen* s = m_screens[screen].get();
-    if (!s) return;
-    if (state == WindowState::Minimized) {
-        if (s->window_state() != WindowState::Minimized) {
-            s->set_state_before_minimize(s->window_state());
-            s->set_window_state(WindowState::Minimized);
-        }
-        return;
-    }
-    // Restored by the user: back to the state it had before, maximised for a
-    // screen that was maximised.
-    if (s->window_state() == WindowState::Minimized) {
-        s->set_window_state(s->state_before_minimize());
-        if (!s->shown()) return;
-        s->window()->show(s->window_state());
-        s->resize_surface(s->window()->client_size());
-        s->invalidate_all();
-        flush();
-    }
+    if (Screen* s = m_screens[screen].get(); s && s->user_changed_state(state)) flush();
 }
 
 void Application::window_resized(ScreenIndex screen, Size size) {

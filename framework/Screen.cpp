@@ -259,6 +259,59 @@ void Screen::invalidate(Rect r) {
     }
 }
 
+// [window state]
+
+void Screen::attach(std::unique_ptr<Window> window) {
+    m_window = std::move(window);
+    m_state = m_state_before_minimize = layout().window_state;
+}
+
+void Screen::show() {
+    if (m_shown) return;
+    m_window->show(m_state);
+    resize_surface(m_window->client_size());
+    m_shown = true;
+    invalidate_all();
+}
+
+void Screen::minimize() {
+    if (m_state == WindowState::Minimized) return;
+    m_state_before_minimize = m_state;
+    m_state = WindowState::Minimized;
+    if (m_shown) m_window->minimize();
+}
+
+bool Screen::user_changed_state(WindowState state) {
+    if (state == WindowState::Minimized) {
+        if (m_state != WindowState::Minimized) {
+            m_state_before_minimize = m_state;
+            m_state = WindowState::Minimized;
+        }
+        return false;
+    }
+    // Restored: back to the state it had before, maximised for a screen
+    // that was maximised.
+    if (m_state != WindowState::Minimized) return false;
+    m_state = m_state_before_minimize;
+    if (!m_shown) return false;
+    m_window->show(m_state);
+    resize_surface(m_window->client_size());
+    invalidate_all();
+    return true;
+}
+
+void Screen::press(Point p) {
+    m_pressed = control_at(p);
+}
+
+std::optional<int> Screen::release(Point p) {
+    const int under = control_at(p);
+    const bool same = m_pressed && *m_pressed == under;
+    m_pressed.reset();
+    if (!same) return std::nullopt;
+    return under;
+}
+
 void Screen::resize_surface(Size size) {
     Rgb* shared = m_window ? m_window->canvas(size) : nullptr;
     if (size == m_surface.size() && (shared ? m_surface.data() == shared : !m_surface_shared)) return;

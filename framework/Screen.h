@@ -78,18 +78,25 @@ public:
     void invalidate(Rect);
     void invalidate_all() { invalidate(m_surface.rect()); }
 
-    // Window and window state, kept by the application.
+    // The screen's window, in the state its layout gives, not shown yet.
+    void attach(std::unique_ptr<Window>);
     Window* window() { return m_window.get(); }
-    void set_window(std::unique_ptr<Window> w) { m_window = std::move(w); }
     bool shown() const { return m_shown; }
-    void set_shown(bool s) { m_shown = s; }
     WindowState window_state() const { return m_state; }
-    void set_window_state(WindowState s) { m_state = s; }
-    WindowState state_before_minimize() const { return m_state_before_minimize; }
-    void set_state_before_minimize(WindowState s) { m_state_before_minimize = s; }
+    // Shows the window in the screen's state, with a picture of its size.
+    // The screen counts as shown only once it has that picture's memory:
+    // a show that ran out of it is tried again by the next.
+    void show();
+    // Minimises the screen, remembering the state a restore goes back to.
+    void minimize();
+    // The user minimised or restored the window through the window system.
+    // True when the screen has a new picture to put on screen.
+    bool user_changed_state(WindowState);
 
-    // The control a primary press went down on, for Click on release.
-    std::optional<int> pressed;
+    // A primary button went down, or came up, at a client point: the
+    // control clicked, when both were over the same one.
+    void press(Point);
+    std::optional<int> release(Point);
 
     const Handler* handler_for(int control, Event) const;
 
@@ -115,6 +122,7 @@ private:
     bool m_shown { false };
     WindowState m_state { WindowState::Normal };
     WindowState m_state_before_minimize { WindowState::Normal };
+    std::optional<int> m_pressed; // the control a primary press went down on
 };
 
 } // namespace gv
