@@ -31,8 +31,9 @@ test_packages=(
   openbox xfwm4 icewm kwin-x11 mutter dbus
   # a Wayland compositor, and Xwayland to serve X clients on it
   weston xwayland
-  # the checks of the installed desktop entry and metainfo
-  desktop-file-utils appstream
+  # the checks of the installed desktop entry and metainfo, and of the
+  # package (lintian) and its manual page (man-db renders it)
+  desktop-file-utils appstream lintian man-db
 )
 case ${1:-} in
   '') packages=("${build_packages[@]}") ;;
