@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <tuple>
 
 namespace grimveil::testing {
 namespace {
@@ -89,28 +91,73 @@ enum class Before { NotLoaded, LoadedHidden, Shown, ShownMinimized };
 enum class Op { Show, Minimize, Unload, UserRestore };
 struct After {
     bool loaded, shown;
-    WindowState state;
+    WindowState state; // of a loaded screen
 };
 
+// Every operation from every state B can be in, the user's restore through
+// the window system among them.
 TEST_F(Lifetime, TransitionTable) {
+    constexpr After kNotLoaded { false, false, WindowState::Normal };
+    constexpr After kHidden { true, false, WindowState::Minimized };
+    constexpr After kNormal { true, true, WindowState::Normal };
+    constexpr After kMinimized { true, true, WindowState::Minimized };
+    // What each starting state is, checked before the operation.
+    constexpr After kBefore[] = { kNotLoaded, kHidden, kNormal, kMinimized };
     struct Case {
         Before before;
         Op op;
         After after;
     } cases[] = {
-        { Before::NotLoaded, Op::Show, { true, true, WindowState::Normal } },
-        { Before::NotLoaded, Op::Minimize, { true, false, WindowState::Minimized } },
-        { Before::NotLoaded, Op::Unload, { false, false, WindowState::Normal } },
-        { Before::LoadedHidden, Op::Show, { true, true, WindowState::Minimized } },
-        { Before::LoadedHidden, Op::Minimize, { true, false, WindowState::Minimized } },
-        { Before::LoadedHidden, Op::Unload, { false, false, WindowState::Normal } },
-        { Before::Shown, Op::Show, { true, true, WindowState::Normal } },
-        { Before::Shown, Op::Minimize, { true, true, WindowState::Minimized } },
-        { Before::Shown, Op::Unload, { false, false, WindowState::Normal } },
-        { Before::ShownMinimized, Op::Show, { true, true, WindowState::Minimized } },
-        { Before::ShownMinimized, Op::Unload, { false, false, WindowState::Normal } },
+        { Before::NotLoaded, Op::Show, kNormal },
+        { Before::NotLoaded, Op::Minimize, kHidden },
+        { Before::NotLoaded, Op::Unload, kNotLoaded },
+        { Before::NotLoaded, Op::UserRestore, kNotLoaded }, // no window to restore
+        { Before::LoadedHidden, Op::Show, kMinimized },     // shown in the state it was given
+        { Before::LoadedHidden, Op::Minimize, kHidden },
+        { Before::LoadedHidden, Op::Unload, kNotLoaded },
+        { Before::LoadedHidden, Op::UserRestore, kHidden }, // hidden: nothing for the user to restore
+        { Before::Shown, Op::Show, kNormal },
+        { Before::Shown, Op::Minimize, kMinimized },
+        { Before::Shown, Op::Unload, kNotLoaded },
+        { Before::Shown, Op::UserRestore, kNormal },
+        { Before::ShownMinimized, Op::Show, kMinimized },
+        { Before::ShownMinimized, Op::Minimize, kMinimized },
+        { Before::ShownMinimized, Op::Unload, kNotLoaded },
+        { Before::ShownMinimized, Op::UserRestore, kNormal },
     };
+    // What B is, in the program and on the desktop; a window's state counts
+    // only while it is shown.
+    auto seen = [&] {
+        const auto window = program.desktop.window(kB);
+        const bool on_desktop = window && window->shown;
+        return std::tuple { loaded(kB),
+                            shown(kB),
+                            loaded(kB) ? app().loaded(kB)->window_state() : WindowState::Normal,
+                            window.has_value(),
+                            on_desktop,
+                            on_desktop ? window->state : WindowState::Normal };
+    };
+    auto as_seen = [](const After& a) {
+        return std::tuple { a.loaded, a.shown, a.loaded ? a.state : WindowState::Normal,
+                            a.loaded, a.shown, a.shown ? a.state : WindowState::Normal };
+    };
+    auto is = [&](const After& a) -> ::testing::AssertionResult {
+        if (seen() == as_seen(a)) return ::testing::AssertionSuccess();
+        auto text = [](const auto& t) {
+            auto [l, s, st, w, ws, wst] = t;
+            auto name = [](WindowState state) {
+                constexpr const char* names[] = { "normal", "minimized", "maximized" };
+                return std::string(names[int(state)]);
+            };
+            return "loaded " + std::to_string(l) + ", shown " + std::to_string(s) + " " + name(st) +
+                   ", window " + std::to_string(w) + ", on the desktop " + std::to_string(ws) + " " +
+                   name(wst);
+        };
+        return ::testing::AssertionFailure() << text(seen()) << "; expected " << text(as_seen(a));
+    };
+    std::set<std::pair<Before, Op>> reached;
     for (const Case& c : cases) {
+        const std::string what = "case " + std::to_string(&c - cases);
         app().unload(kB);
         switch (c.before) {
         case Before::NotLoaded:
@@ -126,6 +173,8 @@ TEST_F(Lifetime, TransitionTable) {
             ASSERT_TRUE(app().minimize(kB).is_ok());
             break;
         }
+        const ::testing::AssertionResult started = is(kBefore[int(c.before)]);
+        EXPECT_TRUE(started) << what << ", before the operation";
         switch (c.op) {
         case Op::Show:
             ASSERT_TRUE(app().show(kB).is_ok());
@@ -137,20 +186,14 @@ TEST_F(Lifetime, TransitionTable) {
             app().unload(kB);
             break;
         case Op::UserRestore:
+            program.desktop.restore_window(kB);
             break;
         }
-        const std::string what = "case " + std::to_string(&c - cases);
-        EXPECT_EQ(loaded(kB), c.after.loaded) << what;
-        EXPECT_EQ(shown(kB), c.after.shown) << what;
-        if (c.after.loaded) {
-            EXPECT_EQ(app().loaded(kB)->window_state(), c.after.state) << what;
-        }
-        auto window = program.desktop.window(kB);
-        EXPECT_EQ(window.has_value(), c.after.loaded) << what << ": a loaded screen has a window, no other";
-        if (window && c.after.shown) {
-            EXPECT_EQ(window->state, c.after.state) << what << ": the window system agrees";
-        }
+        const ::testing::AssertionResult ended = is(c.after);
+        EXPECT_TRUE(ended) << what;
+        if (started && ended) reached.insert({ c.before, c.op });
     }
+    EXPECT_EQ(reached.size(), 16u) << "every starting state with every operation";
 }
 
 TEST_F(Lifetime, ShowingPutsInFrontAndFreshCopyRebuildsFromTheLayout) {
