@@ -49,9 +49,11 @@ std::span<const gv::FontSubstitute> font_substitutes() {
     // Terminus Bold 8x14 has Fixedsys's 8-pixel advance and two-pixel strokes;
     // set in a 15-pixel line it fills Fixedsys's 8 x 15 cell.
     static constexpr gv::FontSubstitute substitutes[] = {
-        { "Fixedsys", "ter-u14b_unicode.pcf", 700, 15 }, { "Arial", "LiberationSans-Bold.ttf", 700 },
-        { "Futura T", "LeagueSpartan-Medium.otf", 500 }, { "Mariage D", "Blankenburg_UNZ1A.ttf", 400 },
-        { "", "LiberationSans-Bold.ttf", 700 },
+        { .face = "Fixedsys", .file = "ter-u14b_unicode.pcf", .weight = 700, .cell_height = 15 },
+        { .face = "Arial", .file = "LiberationSans-Bold.ttf", .weight = 700 },
+        { .face = "Futura T", .file = "LeagueSpartan-Medium.otf", .weight = 500 },
+        { .face = "Mariage D", .file = "Blankenburg_UNZ1A.ttf", .weight = 400 },
+        { .face = "", .file = "LiberationSans-Bold.ttf", .weight = 700 },
     };
     return substitutes;
 }

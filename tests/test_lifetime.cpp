@@ -2,6 +2,8 @@
 // the program and the error path, on a fixture program of three screens.
 #include "Fixtures.h"
 
+#include "layouts/Fonts.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -402,9 +404,21 @@ TEST(LoadFailures, StopTheirHandlerAndAreReportedByName) {
                                              { &font, {} },         { &icon, {} },    { &fine, {} } };
     ASSERT_EQ(gv::validate_registry(screens), "");
     // No default face: an unknown one has nothing to fall back on.
-    static constexpr gv::FontSubstitute only_fixedsys[] = { { "Fixedsys", "ter-u14b_unicode.pcf", 15 } };
+    static constexpr gv::FontSubstitute only_fixedsys[] = {
+        { .face = "Fixedsys", .file = "ter-u14b_unicode.pcf", .weight = 700, .cell_height = 15 },
+    };
     FixtureProgram program { screens, { 640, 480 }, only_fixedsys };
     ASSERT_TRUE(program.app.start(0).is_ok());
+    // The face it keeps is the guide's Fixedsys: drawn in its 15-pixel cell,
+    // from the same file at the same weight. A bitmap face is never
+    // thickened, so its weight shows only here.
+    const gv::Font* fixedsys = program.fonts.font(layouts::kFixedsys9);
+    ASSERT_NE(fixedsys, nullptr) << program.fonts.last_error();
+    EXPECT_EQ(fixedsys->line_height(), 15);
+    const gv::FontSubstitute* guide = gv::choose_substitute(font_substitutes(), layouts::kFixedsys9);
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(std::make_tuple(only_fixedsys[0].file, only_fixedsys[0].weight, only_fixedsys[0].cell_height),
+              std::make_tuple(guide->file, guide->weight, guide->cell_height));
 
     struct Case {
         int hot_spot_left; // pixels
