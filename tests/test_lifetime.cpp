@@ -216,11 +216,14 @@ TEST_F(Lifetime, ShowingPutsInFrontAndFreshCopyRebuildsFromTheLayout) {
     EXPECT_FALSE(app().loaded(kB)->controls()[flag].visible);
 }
 
-TEST_F(Lifetime, DefaultPlaceIsNotCentred) {
+TEST_F(Lifetime, DefaultPlaceIsTheCascade) {
+    // Not centred (270, 190): one step of 26 pixels from the corner, one
+    // further at each new window.
     ASSERT_TRUE(app().show(kC).is_ok());
-    gv::Rect frame = program.desktop.window(kC)->frame;
-    EXPECT_NE(frame.origin(), (gv::Point { 270, 190 }));
-    EXPECT_TRUE(gv::Rect({ 0, 0, 640, 480 }).contains(frame.origin()));
+    EXPECT_EQ(program.desktop.window(kC)->frame, (gv::Rect { 26, 26, 100, 100 }));
+    app().unload(kC);
+    ASSERT_TRUE(app().show(kC).is_ok());
+    EXPECT_EQ(program.desktop.window(kC)->frame, (gv::Rect { 52, 52, 100, 100 }));
 }
 
 TEST_F(Lifetime, TimersTickWhileHiddenAndStopWhenUnloaded) {
