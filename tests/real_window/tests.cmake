@@ -15,6 +15,13 @@ grimveil_real_window_test(hidden_destroy hidden_destroy.sh ${GUIDE})
 grimveil_real_window_test(outside_resize outside_resize.sh ${GUIDE})
 grimveil_real_window_test(late_wm late_wm.sh ${GUIDE})
 grimveil_real_window_test(monitors monitors.sh ${GUIDE})
+# The window managers of the desktops people use, and Weston with Xwayland.
+grimveil_real_window_test(desktop_openbox desktop_tour.sh ${GUIDE} openbox)
+grimveil_real_window_test(desktop_xfwm4 desktop_tour.sh ${GUIDE} xfwm4)
+grimveil_real_window_test(desktop_icewm desktop_tour.sh ${GUIDE} icewm)
+grimveil_real_window_test(desktop_kwin desktop_tour.sh ${GUIDE} kwin)
+grimveil_real_window_test(desktop_mutter desktop_tour.sh ${GUIDE} mutter)
+grimveil_real_window_test(desktop_xwayland desktop_tour.sh ${GUIDE} xwayland)
 # Another client holding the pointer while it moves.
 add_executable(grab_pointer tests/real_window/grab_pointer.cpp)
 target_link_libraries(grab_pointer PRIVATE X11::X11)

@@ -1,0 +1,316 @@
+#!/usr/bin/env bash
+# A tour of the built program under the window manager of a desktop people
+# use, started once: the splash is managed and shown, centred; the main menu
+# covers the work area; the selection grid opens centred; a fighter page
+# closes by its close mark and by a close request; Minimize... leaves no
+# window on the desktop; the main menu restored from the task bar comes back
+# covering the work area; Exit to System ends the program with status 0 and
+# nothing said. Every window carries the desktop entry's WM_CLASS, and the
+# splash and the main menu an icon.
+#   desktop_tour.sh <grimveil-guide> openbox|xfwm4|icewm|kwin|mutter|xwayland
+# xwayland is Weston's headless compositor with Xwayland and no other X
+# server. It has no input devices, so there the pointer's moves and clicks
+# and the close request are sent to the windows as events (x_send.py).
+set -euo pipefail
+guide=$1
+wm=$2
+here=$(dirname "$0")
+# shellcheck source=xvfb.sh
+source "$here/xvfb.sh"
+
+# The class a desktop matches the windows with its entry by.
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$here/../../dist/app.desktop.in")
+wm_class=${wm_class//@GRIMVEIL_PROGRAM@/$(basename "$guide")}
+[[ -n $wm_class ]] || fail "no StartupWMClass in dist/app.desktop.in"
+
+# The window managers keep their settings, caches and runtime files here.
+export HOME=$work XDG_RUNTIME_DIR=$work/runtime NO_AT_BRIDGE=1
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# A session bus of our own, for the window managers that need one.
+start_session_bus() {
+  dbus-daemon --session --nofork --address="unix:path=$work/bus" --print-address=3 3>"$work/bus.address" \
+    2>"$work/bus.log" &
+  pids+=($!)
+  poll 10 test -s "$work/bus.address" || fail "no session bus: $(cat "$work/bus.log")"
+  export DBUS_SESSION_BUS_ADDRESS
+  DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus.address")
+}
+
+# start_wm <command...>: returns once the window manager manages windows
+# from its event loop: a probe window is managed, then closed and unmanaged.
+start_wm() {
+  "$@" >"$work/wm.log" 2>&1 &
+  wm_pid=$!
+  pids+=("$wm_pid")
+  local deadline=$((SECONDS + 20))
+  until wmctrl -m >/dev/null 2>&1; do
+    ((SECONDS < deadline)) || fail "$wm did not start: $(tail -n 20 "$work/wm.log")"
+    kill -0 "$wm_pid" 2>/dev/null || fail "$wm ended: $(tail -n 20 "$work/wm.log")"
+    sleep 0.05
+  done
+  xev -name grimveil-probe >/dev/null 2>&1 &
+  local probe=$!
+  pids+=("$probe")
+  poll 20 probe_managed || fail "$wm did not manage a probe window: $(wmctrl -l 2>&1) $(tail -n 20 "$work/wm.log")"
+  kill "$probe"
+  wait "$probe" 2>/dev/null || true
+  poll 10 probe_unmanaged || fail "$wm kept a closed probe window: $(wmctrl -l 2>&1)"
+}
+
+# Weston on no display, with Xwayland, whose display number only its log
+# tells. The first X client starts Xwayland and Weston's window manager.
+start_weston() {
+  weston --backend=headless-backend.so --width=1024 --height=768 --xwayland --no-config \
+    --socket=grimveil-test >"$work/wm.log" 2>&1 &
+  pids+=($!)
+  poll 20 grep -q "xserver listening on display :" "$work/wm.log" || fail "weston did not start: $(tail -n 20 "$work/wm.log")"
+  DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/wm.log" | head -n1)
+  export DISPLAY
+  poll 20 wmctrl -m || fail "no window manager on Xwayland: $(tail -n 20 "$work/wm.log")"
+}
+
+case $wm in
+  openbox) start_xvfb && start_openbox ;;
+  xfwm4) start_xvfb && start_session_bus && start_wm xfwm4 --sm-client-disable ;;
+  icewm) start_xvfb && start_wm icewm ;;
+  kwin) start_xvfb && start_session_bus && start_wm kwin_x11 ;;
+  mutter) start_xvfb && start_session_bus && start_wm mutter --x11 --replace --sm-disable ;;
+  xwayland) start_weston ;;
+  *) fail "unknown window manager '$wm'" ;;
+esac
+# Without a decoration plugin kwin frames nothing, and a decorated window
+# would pass for undecorated.
+if [[ $wm == kwin ]] && grep -q "Could not locate decoration plugin" "$work/wm.log"; then
+  fail "kwin has no window decorations to leave out (kwin-style-breeze missing): $(grep decoration "$work/wm.log")"
+fi
+# Weston places X windows where its shell chooses, around each a margin of its
+# own; it reports no frame extents and no work area, nor iconifies (below).
+placed=$([[ $wm == xwayland ]] && echo no || echo yes)
+where=$([[ $placed == no ]] && echo " (its size: Weston places it)" || true)
+
+root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
+read -r _ _ display_width display_height < <(xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print 0, 0, w, h }')
+# "x y w h" of the current desktop's work area, the display without panels.
+work_area() {
+  local desktop areas
+  desktop=$(xprop -root _NET_CURRENT_DESKTOP | sed -n 's/.* = //p')
+  areas=$(xprop -root _NET_WORKAREA | sed -n 's/.* = //p' | tr -d ,)
+  if [[ -z $areas ]]; then
+    echo "0 0 $display_width $display_height"
+  else
+    read -ra areas <<<"$areas"
+    local at=$((4 * ${desktop:-0}))
+    echo "${areas[*]:at:4}"
+  fi
+}
+read -r area_x area_y area_width area_height < <(work_area)
+# icewm's task bar is the panel that makes the work area the display's part.
+if [[ $wm == icewm ]] && ((area_height == display_height)); then
+  fail "icewm keeps no room for its task bar: work area $area_x $area_y $area_width $area_height"
+fi
+# centred <w> <h>: "x y w h" of a window of that size centred in the work area.
+centred() { echo "$((area_x + (area_width - $1) / 2)) $((area_y + (area_height - $2) / 2)) $1 $2"; }
+
+# "x y w h" on the root, as the server has it.
+absolute() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+    /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
+}
+# The window's ancestor that is a child of the root: the window manager's frame.
+frame_of() {
+  local w=$1 parent
+  while parent=$(xwininfo -id "$w" -children | awk '/Parent window id:/ { print $4 }') && [[ $parent != "$root" ]]; do
+    w=$parent
+  done
+  echo "$w"
+}
+# xdotool search ends at an X error when a window goes while it looks, as
+# windows do while the program walks its screens: it looks again then.
+search() {
+  local out status _
+  for _ in 1 2 3 4 5 6 7 8; do
+    status=0
+    out=$(xdotool search "$@" 2>"$work/search.err") || status=$?
+    if ! grep -q "X Error" "$work/search.err"; then
+      [[ -z $out ]] || echo "$out"
+      return "$status"
+    fi
+  done
+  fail "xdotool search $* failed: $(cat "$work/search.err")"
+}
+# The shown window whose title matches a regular expression, and whether
+# one is loaded, shown or not.
+find_window() { search --onlyvisible --name "^$1\$" | head -n1; }
+loaded() { [[ -n $(search --name "^$1\$") ]]; }
+unloaded() { ! loaded "$1"; }
+wm_state() { xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/^[[:space:]]*window state: //p'; }
+map_state() { xwininfo -id "$1" 2>/dev/null | awk '/Map State:/ { print $3 }'; }
+exists() { xwininfo -id "$1" >/dev/null 2>&1; }
+gone_for_good() { ! exists "$1"; }
+gone() { ! has_window "$1"; }
+shown() { [[ $(wm_state "$1") == Normal && $(map_state "$1") == IsViewable ]]; }
+describe() {
+  echo "$(xprop -id "$1" WM_NAME | sed 's/.* = //') at $(absolute "$1"), frame $(absolute "$(frame_of "$1")"), $(map_state "$1"), WM_STATE '$(wm_state "$1")', $(xprop -id "$1" _NET_WM_STATE _NET_FRAME_EXTENTS | tr '\n' ' ')"
+}
+
+# at <id> <x y w h>: where the window is, undecorated: its frame no larger.
+# Under Weston, only its size.
+at() {
+  if [[ $placed == yes ]]; then
+    [[ $(absolute "$1") == "$2" && $(absolute "$(frame_of "$1")") == "$2" ]]
+  else
+    [[ $(absolute "$1" | cut -d' ' -f3-) == "$(cut -d' ' -f3- <<<"$2")" ]]
+  fi
+}
+# expect_at <id> <x y w h> <what>
+expect_at() { at "$1" "$2" || fail "$3 expected at $2 (size only: $([[ $placed == no ]] && echo yes || echo no)), undecorated: $(describe "$1")"; }
+# identified <id> <what> [icon]: the desktop entry's class, and an icon if asked.
+identified() {
+  local class icon
+  class=$(xprop -id "$1" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = //p')
+  [[ $class == "\"$wm_class\", \"$wm_class\"" ]] || fail "$2: WM_CLASS $class, expected \"$wm_class\" as instance and class"
+  [[ ${3:-} == icon ]] || return 0
+  icon=$(xprop -id "$1" -f _NET_WM_ICON 32c ' $0 $1' _NET_WM_ICON)
+  [[ $icon =~ ^_NET_WM_ICON\(CARDINAL\)\ [1-9][0-9]*\ [1-9][0-9]*$ ]] || fail "$2: no _NET_WM_ICON: $icon"
+}
+
+# The pointer: the real one, or under Weston events sent to the window.
+# point <id> <x> <y> and click <id> <x> <y>, relative to the window.
+point() {
+  if [[ $placed == yes ]]; then
+    local x y _
+    read -r x y _ < <(absolute "$1")
+    xdotool mousemove $((x + $2)) $((y + $3))
+  else
+    python3 "$here/x_send.py" move "$1" "$2" "$3"
+  fi
+}
+click() {
+  if [[ $placed == yes ]]; then
+    point "$@"
+    xdotool click 1
+  else
+    python3 "$here/x_send.py" click "$1" "$2" "$3"
+  fi
+}
+# A close request through the window manager (_NET_CLOSE_WINDOW), which
+# Weston's does not take: there, WM_DELETE_WINDOW itself.
+close_request() {
+  if [[ $placed == yes ]]; then wmctrl -i -c "$1"; else python3 "$here/x_send.py" close "$1"; fi
+}
+
+main_title="Interactive Grimveil v2"
+grid_title='\[ Grimveil Interactive: Selection Screen \] - \[ version 1\.0\.0 \]'
+page_title='\[ Interactive Grimveil \] - \[ Omberl \] - \[ version 1\.0\.0 \]'
+missing() { fail "$1: windows: $(wmctrl -l 2>&1 | tr '\n' ';') $(program_report "$app_pid")"; }
+
+start=$SECONDS
+"$guide" 2>"$work/guide.err" &
+app_pid=$!
+pids+=("$app_pid")
+
+# The splash, managed and shown, centred.
+poll 10 has_window "Orvelle Created" || missing "no splash"
+splash=$(find_window "Orvelle Created")
+poll 5 shown "$splash" || fail "the splash is not managed: $(describe "$splash")"
+expect_at "$splash" "$(centred 584 264)" "the splash"
+identified "$splash" "the splash" icon
+pass "$wm: the splash is managed and shown, centred$where, with its class and icon"
+
+# The hand-over: the main menu covers the work area, the splash is gone.
+poll 20 has_window "$main_title" || missing "no main menu"
+main=$(find_window "$main_title")
+poll 5 gone_for_good "$splash" || fail "the splash stayed: $(describe "$splash")"
+poll 5 shown "$main" || fail "the main menu is not managed: $(describe "$main")"
+[[ $(work_area) == "$area_x $area_y $area_width $area_height" ]] \
+  || fail "the work area changed under the program: $(work_area), was $area_x $area_y $area_width $area_height"
+expect_at "$main" "$area_x $area_y $area_width $area_height" "the main menu"
+identified "$main" "the main menu" icon
+pass "$wm: the main menu covers the work area ($area_x $area_y $area_width $area_height)$where, with its class and icon"
+
+# Character Moves: the grid comes centred through the notice.
+click "$main" 78 238
+poll 10 has_window "$grid_title" || missing "no selection grid"
+grid=$(find_window "$grid_title")
+poll 5 shown "$grid" || fail "the grid is not managed: $(describe "$grid")"
+expect_at "$grid" "$(centred 401 364)" "the selection grid"
+identified "$grid" "the selection grid"
+poll 5 gone 'Loading\.\.\.Please Wait' || fail "the loading notice stayed"
+pass "$wm: the selection grid opens centred$where"
+
+# Omberl's page, from his portrait, lit by the pointer first: clicked again
+# until it shows, as a click before the hover is painted lands on the plain
+# portrait. Closed by its close mark, then opened again and closed by a
+# close request; either way its window goes.
+open_page() {
+  local deadline=$((SECONDS + 10))
+  point "$grid" 60 55
+  until has_window "$page_title"; do
+    ((SECONDS < deadline)) || missing "no fighter page"
+    click "$grid" 60 55
+    poll 2 has_window "$page_title" || true
+  done
+  page=$(find_window "$page_title")
+  poll 5 shown "$page" || fail "the page is not managed: $(describe "$page")"
+}
+open_page
+expect_at "$page" "$(centred 681 364)" "the fighter page"
+identified "$page" "the fighter page"
+click "$page" 669 8
+poll 5 gone_for_good "$page" || fail "the close mark left the page: $(describe "$page")"
+open_page
+close_request "$page"
+poll 5 gone_for_good "$page" || fail "a close request left the page: $(describe "$page")"
+pass "$wm: a fighter page opens centred$where and closes by its close mark and by a close request"
+
+# Minimize...: the walk loads every screen in one go, the last secrets page
+# last, the notice before it; the grid's timer unloads the notice within
+# 1.5 s. Then no window of the program is on the desktop: each is iconic
+# (and hidden, where the window manager says so) or withdrawn.
+hidden_supported=$(xprop -root _NET_SUPPORTED | grep -c _NET_WM_STATE_HIDDEN || true)
+on_desktop() {
+  local w state
+  for w in $(search --class "^$wm_class\$"); do
+    state=$(wm_state "$w")
+    case $state in
+      Iconic) ((hidden_supported == 0)) || xprop -id "$w" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN || echo "$w" ;;
+      Withdrawn | "") [[ $(map_state "$w") == IsUnMapped ]] || echo "$w" ;;
+      *) echo "$w" ;;
+    esac
+  done
+}
+last_of_walk='\[ Interactive Grimveil \] - \[ Stage Skirmal Kodes \] - \[ version 1\.0\.0 \]'
+notice='Loading\.\.\.Please Wait'
+loaded "$last_of_walk" && fail "the last secrets page is loaded before Minimize..."
+click "$main" 68 560
+poll 5 loaded "$last_of_walk" || missing "Minimize... did not load the last secrets page"
+poll 5 unloaded "$notice" || fail "the walk's notice stayed: $(search --name "^$notice\$" | tr '\n' ' ')"
+# Weston's window manager iconifies nothing: it ignores WM_CHANGE_STATE
+# (WM_STATE stays Normal). There the main menu stays, as a window with a
+# task-bar button is never withdrawn, with nothing to bring it back then;
+# every other window goes.
+expected_left=
+[[ $wm == xwayland && $(wm_state "$main") == Normal ]] && expected_left=$main
+left_as_expected() { [[ $(on_desktop | tr '\n' ' ') == "${expected_left:+$expected_left }" ]]; }
+if ! poll 2 left_as_expected; then
+  for w in $(on_desktop); do echo "on the desktop: $(describe "$w")" >&2; done
+  fail "windows left on the desktop after Minimize...${expected_left:+ (the main menu alone expected)}"
+fi
+if [[ -n $expected_left ]]; then
+  pass "$wm: after Minimize... only the main menu, which Weston does not iconify, is left on the desktop"
+else
+  pass "$wm: after Minimize... no window is left on the desktop"
+fi
+
+# Restored from the task bar, the main menu covers the work area again.
+wmctrl -i -a "$main"
+poll 5 shown "$main" || fail "the main menu was not restored: $(describe "$main")"
+poll 5 at "$main" "$area_x $area_y $area_width $area_height" \
+  || expect_at "$main" "$area_x $area_y $area_width $area_height" "the restored main menu"
+pass "$wm: the main menu restored from the task bar covers the work area$where"
+
+click "$main" 68 583
+ends_with_status_0 "$app_pid"
+[[ ! -s $work/guide.err ]] || fail "the program reported: $(cat "$work/guide.err")"
+pass "$wm: Exit to System ends the program with status 0 in $((SECONDS - start)) s"
