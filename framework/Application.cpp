@@ -336,8 +336,41 @@ void Application::warm(std::span<const PlannedWindow> planned, std::int64_t dead
 void Application::window_mouse_move(ScreenIndex screen, Point p) {
     Screen* s = m_screens[screen].get();
     if (!s) return;
-    if (const Handler* h = s->handler_for(s->control_at(p), Event::MouseMove))
-        run_handler(screen, *h);
+    const int under = s->control_at(p);
+    // The keys go on from where the pointer is.
+    if (const KeyGrid* grid = s->definition().key_grid) {
+        int cell = -1;
+        for (std::size_t c = 0; c < grid->cells.size(); ++c)
+            if (grid->cells[c] != KeyGrid::kNoCell && (grid->cells[c] == under || grid->activators[c] == under))
+                cell = int(c);
+        s->set_key_cell(cell);
+    }
+    if (const Handler* h = s->handler_for(under, Event::MouseMove)) run_handler(screen, *h);
+}
+
+// A key raises the event it is bound to, as the mouse would: the same
+// handler runs, with nothing of its own.
+void Application::window_key(ScreenIndex screen, Key key) {
+    Screen* s = m_screens[screen].get();
+    if (!s) return;
+    const ScreenDefinition& def = s->definition();
+    for (const KeyBinding& k : def.keys) {
+        if (k.key != key) continue;
+        if (const Handler* h = s->handler_for(k.control, k.event)) run_handler(screen, *h);
+        return;
+    }
+    const KeyGrid* grid = def.key_grid;
+    if (!grid) return;
+    if (key == Key::Enter || key == Key::Space) {
+        if (const int cell = s->key_cell(); cell >= 0)
+            if (const Handler* h = s->handler_for(grid->activators[std::size_t(cell)], grid->activate))
+                run_handler(screen, *h);
+        return;
+    }
+    const int cell = grid->next(s->key_cell(), key);
+    if (cell < 0) return;
+    s->set_key_cell(cell);
+    if (const Handler* h = s->handler_for(grid->cells[std::size_t(cell)], grid->land)) run_handler(screen, *h);
 }
 
 void Application::window_mouse_button(ScreenIndex screen, Point p, MouseButton button, bool pressed) {

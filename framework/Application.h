@@ -82,6 +82,7 @@ public:
     void window_state_changed(ScreenIndex screen, WindowState) override;
     void window_resized(ScreenIndex screen, Size) override;
     void window_exposed(ScreenIndex screen) override;
+    void window_key(ScreenIndex screen, Key) override;
 
 private:
     Status load(ScreenIndex);

@@ -93,6 +93,10 @@ public:
     // True when the screen has a new picture to put on screen.
     bool user_changed_state(WindowState);
 
+    // The cell of the screen's key grid the keys or the pointer are on, -1 for none.
+    int key_cell() const { return m_key_cell; }
+    void set_key_cell(int cell) { m_key_cell = cell; }
+
     // A primary button went down, or came up, at a client point: the
     // control clicked, when both were over the same one.
     void press(Point);
@@ -123,6 +127,7 @@ private:
     WindowState m_state { WindowState::Normal };
     WindowState m_state_before_minimize { WindowState::Normal };
     std::optional<int> m_pressed; // the control a primary press went down on
+    int m_key_cell { -1 };
 };
 
 } // namespace gv

@@ -75,6 +75,36 @@ std::string check_screen(const ScreenDefinition& def, std::size_t screen_count) 
 
 } // namespace
 
+namespace {
+
+bool handled(const ScreenDefinition& def, int control, Event event) {
+    for (const Handler& h : def.handlers)
+        if (h.control == control && h.event == event) return true;
+    return false;
+}
+
+// Every key raises an event some handler answers: a key bound to nothing
+// would look broken to the user.
+std::string check_keys(const ScreenDefinition& def) {
+    const std::string screen(def.layout->name);
+    for (const KeyBinding& k : def.keys)
+        if (!handled(def, k.control, k.event))
+            return screen + ": a key raises an event no handler answers";
+    if (const KeyGrid* g = def.key_grid) {
+        if (g->columns <= 0 || g->cells.size() % std::size_t(g->columns) != 0 ||
+            g->activators.size() != g->cells.size())
+            return screen + ": its key grid is not a whole number of rows";
+        for (std::size_t c = 0; c < g->cells.size(); ++c) {
+            if (g->cells[c] == KeyGrid::kNoCell) continue;
+            if (!handled(def, g->cells[c], g->land) || !handled(def, g->activators[c], g->activate))
+                return screen + ": a cell of its key grid raises an event no handler answers";
+        }
+    }
+    return {};
+}
+
+} // namespace
+
 std::string validate_registry(std::span<const ScreenDefinition> registry) {
     std::set<std::string_view> names;
     for (std::size_t i = 0; i < registry.size(); ++i) {
@@ -83,6 +113,7 @@ std::string validate_registry(std::span<const ScreenDefinition> registry) {
         if (def.layout->name.empty() || !names.insert(def.layout->name).second)
             return "empty or repeated screen name " + std::string(def.layout->name);
         if (std::string problem = check_screen(def, registry.size()); !problem.empty()) return problem;
+        if (std::string problem = check_keys(def); !problem.empty()) return problem;
     }
     // Unloading one's own screen is recognised by index, which the per-screen
     // check cannot see; do it here.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Handler.h"
+#include "Keys.h"
 #include "Layout.h"
 
 #include <span>
@@ -8,10 +9,13 @@
 
 namespace gv {
 
-// A screen of the program: its constant layout and the handlers bound to it.
+// A screen of the program: its constant layout, the handlers bound to it,
+// and the keys that raise its controls' events.
 struct ScreenDefinition {
     const ScreenLayout* layout { nullptr };
     std::span<const Handler> handlers;
+    std::span<const KeyBinding> keys {};
+    const KeyGrid* key_grid { nullptr };
 };
 
 // Checks a registry once: unique screen and control names, parents that exist

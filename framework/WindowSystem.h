@@ -4,6 +4,7 @@
 #include "DesktopGeometry.h"
 #include "Handler.h"
 #include "IconImage.h"
+#include "Keys.h"
 #include "Layout.h"
 #include "Status.h"
 
@@ -32,6 +33,8 @@ public:
     // The client area was resized by the window system: a maximised window
     // on a display that changed.
     virtual void window_resized(ScreenIndex screen, Size) = 0;
+    // A key went down while the window had the keyboard focus.
+    virtual void window_key(ScreenIndex screen, Key) = 0;
     // The window system lost what the window showed; it needs all of it again.
     virtual void window_exposed(ScreenIndex screen) = 0;
 };

@@ -37,10 +37,19 @@ inline constexpr auto kHandlers = [] {
     return out;
 }();
 
+// Escape closes a page through its close hot-spot.
+inline constexpr auto kKeys = [] {
+    std::array<gv::KeyBinding, kFighters> out {};
+    for (int page = 1; page <= kFighters; ++page)
+        out[page - 1] = { gv::Key::Escape, kHandlers[page - 1].control, gv::Event::Click };
+    return out;
+}();
+
 } // namespace
 
 gv::ScreenDefinition fighter_page_screen(int page_number) {
-    return { &layouts::kFighterPageLayouts[page_number - 1], { &kHandlers[page_number - 1], 1 } };
+    return { &layouts::kFighterPageLayouts[page_number - 1], { &kHandlers[page_number - 1], 1 },
+             { &kKeys[page_number - 1], 1 } };
 }
 
 } // namespace grimveil

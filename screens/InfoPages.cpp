@@ -28,16 +28,21 @@ constexpr gv::Handler kCredits[] = {
       Event::Click, kCloseCredits },
 };
 
+// Escape closes each page through its close hot-spot.
+constexpr gv::KeyBinding kContactKeys[] = { { gv::Key::Escape, kContact[0].control, Event::Click } };
+constexpr gv::KeyBinding kLinksKeys[] = { { gv::Key::Escape, kLinks[0].control, Event::Click } };
+constexpr gv::KeyBinding kCreditsKeys[] = { { gv::Key::Escape, kCredits[0].control, Event::Click } };
+
 } // namespace
 
 gv::ScreenDefinition contact_screen() {
-    return { &layouts::kContact001Layout, kContact };
+    return { &layouts::kContact001Layout, kContact, kContactKeys };
 }
 gv::ScreenDefinition links_screen() {
-    return { &layouts::kLinks001Layout, kLinks };
+    return { &layouts::kLinks001Layout, kLinks, kLinksKeys };
 }
 gv::ScreenDefinition credits_screen() {
-    return { &layouts::kCredits001Layout, kCredits };
+    return { &layouts::kCredits001Layout, kCredits, kCreditsKeys };
 }
 
 } // namespace grimveil

@@ -36,6 +36,13 @@ constexpr std::array<gv::Handler, 3> handlers(std::span<const gv::ControlRecord>
                  Ring<Page>::close } } };
 }
 
+// Escape closes a page; Left and Right turn the ring, as its arrows do.
+constexpr std::array<gv::KeyBinding, 3> keys(const std::array<gv::Handler, 3>& h) {
+    return { { { gv::Key::Right, h[0].control, Event::Click },
+               { gv::Key::Left, h[1].control, Event::Click },
+               { gv::Key::Escape, h[2].control, Event::Click } } };
+}
+
 inline constexpr auto kPage1 = handlers<1>(layouts::kSecrets001Controls, "Secrets001_Next_Click",
                                            "Secrets001_Previous_Click", "Secrets001_ClickerExit_Click");
 inline constexpr auto kPage2 = handlers<2>(layouts::kSecrets002Controls, "Secrets002_Next_Click",
@@ -43,16 +50,20 @@ inline constexpr auto kPage2 = handlers<2>(layouts::kSecrets002Controls, "Secret
 inline constexpr auto kPage3 = handlers<3>(layouts::kSecrets003Controls, "Secrets003_Next_Click",
                                            "Secrets003_Previous_Click", "Secrets003_ClickerExit_Click");
 
+inline constexpr auto kKeys1 = keys(kPage1);
+inline constexpr auto kKeys2 = keys(kPage2);
+inline constexpr auto kKeys3 = keys(kPage3);
+
 } // namespace
 
 gv::ScreenDefinition secrets_screen(int page) {
     switch (page) {
     case 1:
-        return { &layouts::kSecrets001Layout, kPage1 };
+        return { &layouts::kSecrets001Layout, kPage1, kKeys1 };
     case 2:
-        return { &layouts::kSecrets002Layout, kPage2 };
+        return { &layouts::kSecrets002Layout, kPage2, kKeys2 };
     default:
-        return { &layouts::kSecrets003Layout, kPage3 };
+        return { &layouts::kSecrets003Layout, kPage3, kKeys3 };
     }
 }
 

@@ -92,10 +92,31 @@ inline constexpr auto kHandlers = [] {
 }();
 static_assert(kHandlers.size() == 64);
 
+// Escape closes the grid through its close mark. The arrow keys walk the
+// 5 x 5 cells, landing on a fighter as the pointer would (its MouseMove);
+// Enter and Space open the fighter on, as a click on its highlight does.
+constexpr gv::KeyBinding kKeys[] = { { gv::Key::Escape, c("ClickClose"), Event::Click } };
+
+inline constexpr auto kCells = [] {
+    std::array<int, 25> out {};
+    out.fill(gv::KeyGrid::kNoCell);
+    for (int f = 0; f < kFighters; ++f)
+        out[std::size_t((kRoster[f].row - 1) * 5 + kRoster[f].column - 1)] = c(kFighterNames[f].portrait_tile);
+    return out;
+}();
+inline constexpr auto kActivators = [] {
+    std::array<int, 25> out {};
+    out.fill(gv::KeyGrid::kNoCell);
+    for (int f = 0; f < kFighters; ++f)
+        out[std::size_t((kRoster[f].row - 1) * 5 + kRoster[f].column - 1)] = c(kFighterNames[f].highlight_tile);
+    return out;
+}();
+constexpr gv::KeyGrid kGrid { .columns = 5, .cells = kCells, .activators = kActivators };
+
 } // namespace
 
 gv::ScreenDefinition selection_screen() {
-    return { &layouts::kSelectionLayout, kHandlers };
+    return { &layouts::kSelectionLayout, kHandlers, kKeys, &kGrid };
 }
 
 } // namespace grimveil

@@ -224,6 +224,14 @@ HeadlessWindow* HeadlessDesktop::find(ScreenIndex screen) const {
     return nullptr;
 }
 
+void HeadlessDesktop::press_key(Key key) {
+    for (auto it = m_stack.rbegin(); it != m_stack.rend(); ++it)
+        if ((*it)->on_screen()) {
+            (*it)->m_events.window_key((*it)->m_spec.screen, key);
+            return;
+        }
+}
+
 void HeadlessDesktop::restore_from_taskbar(ScreenIndex screen) {
     if (HeadlessWindow* w = find(screen); w && w->m_spec.show_in_taskbar) restore_window(screen);
 }

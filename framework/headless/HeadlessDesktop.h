@@ -69,6 +69,9 @@ public:
         press(p);
         release(p);
     }
+    // A key pressed: it goes to the window with the keyboard focus, the
+    // topmost one on screen, as a newly shown window takes the focus.
+    void press_key(Key);
     // The user's own window-system actions.
     void restore_from_taskbar(ScreenIndex screen);
     // Minimises or restores a shown window, whether or not it has a task-bar button.

@@ -533,6 +533,7 @@ public:
                                      which == 1 ? MouseButton::Primary : MouseButton::Other, pressed);
     }
     void close_requested() { m_events.window_close_requested(m_spec.screen); }
+    void key(Key k) { m_events.window_key(m_spec.screen, k); }
     void mapped() {
         // Without a window manager nobody gives a new window the focus.
         if (m_activate_on_map) {
@@ -706,13 +707,13 @@ ErrorOr<std::unique_ptr<XcbWindowSystem>> XcbWindowSystem::open(std::string_view
     sigaddset(&quit_signals, SIGINT);
     sigaddset(&quit_signals, SIGTERM);
     sigprocmask(SIG_BLOCK, &quit_signals, nullptr);
-    auto system = std::make_unique<XcbWindowSystem>(Key {}, connection);
+    auto system = std::make_unique<XcbWindowSystem>(Private {}, connection);
     system->m_program = program;
     if (Status ready = system->set_up(screen_number, largest_artwork); !ready) return ready;
     return system;
 }
 
-XcbWindowSystem::XcbWindowSystem(Key, xcb_connection_t* connection)
+XcbWindowSystem::XcbWindowSystem(Private, xcb_connection_t* connection)
     : m_connection(connection)
     , m_atoms(std::make_unique<XcbAtoms>()) {}
 
@@ -813,6 +814,7 @@ Status XcbWindowSystem::set_up(int screen_number, Size largest_artwork) {
                                    XCB_RANDR_NOTIFY_MASK_OUTPUT_CHANGE | XCB_RANDR_NOTIFY_MASK_RESOURCE_CHANGE);
     }
     m_geometry = read_geometry();
+    read_keyboard();
     // Said once to whoever launched us, at the first window on screen.
     if (const char* id = std::getenv("DESKTOP_STARTUP_ID"); id && *id) {
         m_startup_id = id;
@@ -939,7 +941,7 @@ ErrorOr<xcb_window_t> XcbWindowSystem::make_x_window(const WindowSpec& wanted) {
                               XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_BUTTON_PRESS |
                                   XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION |
                                   XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE |
-                                  XCB_EVENT_MASK_FOCUS_CHANGE,
+                                  XCB_EVENT_MASK_FOCUS_CHANGE | XCB_EVENT_MASK_KEY_PRESS,
                               m_colormap };
     std::uint32_t mask = XCB_CW_BACK_PIXMAP | XCB_CW_BORDER_PIXEL | XCB_CW_EVENT_MASK;
     if (m_colormap) mask |= XCB_CW_COLORMAP;
@@ -1167,6 +1169,16 @@ void XcbWindowSystem::dispatch(void* generic) {
         }
         break;
     }
+    case XCB_KEY_PRESS: {
+        const auto* e = reinterpret_cast<xcb_key_press_event_t*>(event);
+        m_last_user_time = e->time;
+        if (const auto key = key_of(e->detail))
+            if (XcbWindow* w = window_of(e->event)) w->key(*key);
+        break;
+    }
+    case XCB_MAPPING_NOTIFY:
+        if (reinterpret_cast<xcb_mapping_notify_event_t*>(event)->request == XCB_MAPPING_KEYBOARD) read_keyboard();
+        break;
     case XCB_CONFIGURE_NOTIFY:
         // The root's own: the display's size changed.
         if (reinterpret_cast<xcb_configure_notify_event_t*>(event)->window == m_root) m_geometry_stale = true;
@@ -1192,6 +1204,48 @@ void XcbWindowSystem::dispatch(void* generic) {
              (event->response_type & 0x7f) == m_randr_first_event + XCB_RANDR_NOTIFY))
             m_geometry_stale = true;
         break;
+    }
+}
+
+// The keyboard's mapping from key codes to symbols, through the core
+// protocol: the first symbol of each code is all the keys the program
+// answers to need.
+void XcbWindowSystem::read_keyboard() {
+    const xcb_setup_t* setup = xcb_get_setup(m_connection);
+    m_min_keycode = setup->min_keycode;
+    m_keysyms.clear();
+    m_keysyms_per_code = 0;
+    xcb_get_keyboard_mapping_reply_t* reply = xcb_get_keyboard_mapping_reply(
+        m_connection,
+        xcb_get_keyboard_mapping(m_connection, setup->min_keycode,
+                                 std::uint8_t(setup->max_keycode - setup->min_keycode + 1)),
+        nullptr);
+    if (!reply) return;
+    const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(reply);
+    m_keysyms.assign(syms, syms + xcb_get_keyboard_mapping_keysyms_length(reply));
+    m_keysyms_per_code = reply->keysyms_per_keycode;
+    std::free(reply);
+}
+
+std::optional<Key> XcbWindowSystem::key_of(std::uint8_t code) const {
+    if (m_keysyms_per_code == 0 || code < m_min_keycode) return std::nullopt;
+    const std::size_t at = std::size_t(code - m_min_keycode) * m_keysyms_per_code;
+    if (at >= m_keysyms.size()) return std::nullopt;
+    // X keysyms, the keypad's among them.
+    switch (m_keysyms[at]) {
+    case 0xff1b: return Key::Escape;
+    case 0xff0d:
+    case 0xff8d: return Key::Enter;
+    case 0x0020: return Key::Space;
+    case 0xff51:
+    case 0xff96: return Key::Left;
+    case 0xff52:
+    case 0xff97: return Key::Up;
+    case 0xff53:
+    case 0xff98: return Key::Right;
+    case 0xff54:
+    case 0xff99: return Key::Down;
+    default: return std::nullopt;
     }
 }
 

@@ -10,8 +10,8 @@
 // offers none, the desktop's whole-number scale, a wait on the connection
 // and the next deadline to the millisecond, and SIGINT/SIGTERM as a request
 // to end.
-// Not implemented: keyboard input, several monitors, other visuals than
-// 24-bit true colour.
+// Not implemented: text input (only the keys the screens bind are read),
+// other visuals than 24-bit true colour.
 //
 // Nothing here waits on the window manager: mapping, iconifying and
 // destroying are sent and not waited for, and what the window manager does
@@ -33,7 +33,7 @@ class XcbSharedMemory;
 struct XcbAtoms;
 
 class XcbWindowSystem final : public WindowSystem {
-    struct Key {};
+    struct Private {};
 
 public:
     // Connects to the display named by DISPLAY. A failure says in one
@@ -44,7 +44,7 @@ public:
     // enough for `largest_artwork` to fit the display. `program` names the
     // windows' class (WM_CLASS) and the layer's own messages.
     static ErrorOr<std::unique_ptr<XcbWindowSystem>> open(std::string_view program, Size largest_artwork = {});
-    XcbWindowSystem(Key, xcb_connection_t*);
+    XcbWindowSystem(Private, xcb_connection_t*);
     ~XcbWindowSystem() override;
     XcbWindowSystem(const XcbWindowSystem&) = delete;
     XcbWindowSystem& operator=(const XcbWindowSystem&) = delete;
@@ -81,6 +81,8 @@ private:
     bool window_manager_runs() const;
     bool allows_minimise(std::uint32_t x_window) const;
     void complete_startup(std::uint32_t x_window);
+    void read_keyboard();
+    std::optional<Key> key_of(std::uint8_t code) const;
 
     xcb_connection_t* m_connection;
     std::unique_ptr<XcbAtoms> m_atoms;
@@ -95,6 +97,9 @@ private:
     std::uint8_t m_randr_first_event { 0 };
     std::uint32_t m_wm_selection { 0 }; // owned by the window manager, if one runs
     std::string m_startup_id;         // the launch to report complete, until it is
+    std::vector<std::uint32_t> m_keysyms; // by key code from m_min_keycode, m_keysyms_per_code each
+    std::uint8_t m_min_keycode { 0 };
+    std::uint8_t m_keysyms_per_code { 0 };
     int m_scale { 1 };
     std::uint32_t m_max_request_bytes { 0 };
     std::uint32_t m_last_user_time { 0 }; // of the last button event, for activation requests
