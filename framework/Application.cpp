@@ -265,7 +265,8 @@ bool nth_need(const ScreenLayout& layout, std::size_t n, PictureSource& pictures
             (c.kind == ControlKind::PictureBox && !c.picture.empty()) || c.kind == ControlKind::Label;
         if (!needs || n-- != 0) continue;
         if (c.kind == ControlKind::Label) {
-            if (const Font* font = fonts.font(c.font)) font->prepare(c.caption);
+            // One that cannot be had is reported when the screen loads.
+            if (auto font = fonts.font(c.font)) font.value()->prepare(c.caption);
         } else
             pictures.picture(c.picture);
         return true;

@@ -2,6 +2,7 @@
 
 #include "Geometry.h"
 #include "Painter.h"
+#include "Status.h"
 
 #include <array>
 #include <bitset>
@@ -100,7 +101,8 @@ const FontSubstitute* choose_substitute(std::span<const FontSubstitute>, const F
 class FontProvider {
 public:
     virtual ~FontProvider() = default;
-    virtual const Font* font(const FontSpec&) = 0;
+    // The font, or why none can stand in for it.
+    virtual ErrorOr<const Font*> font(const FontSpec&) = 0;
 };
 
 } // namespace gv

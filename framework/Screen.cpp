@@ -68,10 +68,9 @@ ErrorOr<std::unique_ptr<Screen>> Screen::build(const ScreenDefinition& definitio
         } else {
             c.text = apply_mnemonics(rec.caption);
             if (!rec.caption.empty() || rec.auto_size == AutoSize::On) {
-                c.font = fonts.font(rec.font);
-                if (!c.font)
-                    return Status::failure("no font can stand in for \"" + std::string(rec.font.face) +
-                                           "\" on " + std::string(rec.name));
+                auto font = fonts.font(rec.font);
+                if (!font) return Status::failure(font.error() + " on " + std::string(rec.name));
+                c.font = font.value();
                 if (rec.auto_size == AutoSize::On) {
                     c.rect.width = c.font->text_width(c.text.text) + 2 * border;
                     c.rect.height = c.font->line_height() + 2 * border;

@@ -208,9 +208,9 @@ TEST(InfoContentAddresses, EveryHostIsAReservedExampleDomain) {
 class InfoContentFit : public ::testing::Test {
 protected:
     const gv::Font& font(const gv::FontSpec& asked) {
-        const gv::Font* f = m_fonts.font(asked);
-        if (!f) throw std::runtime_error(m_fonts.last_error());
-        return *f;
+        auto f = m_fonts.font(asked);
+        if (!f) throw std::runtime_error(f.error());
+        return *f.value();
     }
 
 private:

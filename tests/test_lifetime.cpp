@@ -415,8 +415,9 @@ TEST(LoadFailures, StopTheirHandlerAndAreReportedByName) {
     // The face it keeps is the guide's Fixedsys: drawn in its 15-pixel cell,
     // from the same file at the same weight. A bitmap face is never
     // thickened, so its weight shows only here.
-    const gv::Font* fixedsys = program.fonts.font(layouts::kFixedsys9);
-    ASSERT_NE(fixedsys, nullptr) << program.fonts.last_error();
+    auto found = program.fonts.font(layouts::kFixedsys9);
+    ASSERT_TRUE(found) << found.error();
+    const gv::Font* fixedsys = found.value();
     EXPECT_EQ(fixedsys->line_height(), 15);
     const gv::FontSubstitute* guide = gv::choose_substitute(font_substitutes(), layouts::kFixedsys9);
     ASSERT_NE(guide, nullptr);

@@ -289,7 +289,7 @@ TEST(CaptionLayout, MnemonicRule) {
 
 struct FontFixture : ::testing::Test {
     gv::FreeTypeFonts fonts { embedded_fonts(), font_substitutes() };
-    const gv::Font& fixedsys() { return *fonts.font(layouts::kFixedsys9); }
+    const gv::Font& fixedsys() { return *fonts.font(layouts::kFixedsys9).value(); }
 };
 
 TEST_F(FontFixture, FixedsysStandInKeepsTheEightByFifteenCell) {
@@ -318,13 +318,14 @@ TEST_F(FontFixture, EveryFaceOfTheLayoutsHasItsOwnStandIn) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(fonts.stand_in(c.asked), c.file) << "\"" << c.asked.face << "\"";
-        const gv::Font* f = fonts.font(c.asked);
-        ASSERT_NE(f, nullptr) << c.asked.face << ": " << fonts.last_error();
+        auto found = fonts.font(c.asked);
+        ASSERT_TRUE(found) << c.asked.face << ": " << found.error();
+        const gv::Font* f = found.value();
         EXPECT_GT(f->text_width("Grimveil"), 0) << c.asked.face;
         EXPECT_GT(f->line_height(), 0) << c.asked.face;
     }
-    EXPECT_GT(fonts.font(layouts::kMariageD36)->line_height(),
-              fonts.font(layouts::kArial975Bold)->line_height());
+    EXPECT_GT(fonts.font(layouts::kMariageD36).value()->line_height(),
+              fonts.font(layouts::kArial975Bold).value()->line_height());
 }
 
 TEST(FontSubstitutes, AFaceTakesTheRowOfTheNearestWeight) {
@@ -368,11 +369,13 @@ TEST_F(FontFixture, BoldAskedOfARegularStandInIsThickened) {
             for (std::uint8_t v : f.glyph(c).coverage) sum += v;
         return sum;
     };
-    const gv::Font* regular = own.font({ .face = "Face", .centipoints = 2400, .weight = 400 });
-    const gv::Font* bold = own.font({ .face = "Face", .centipoints = 2400, .weight = 700 });
-    ASSERT_TRUE(regular && bold) << own.last_error();
+    auto found_regular = own.font({ .face = "Face", .centipoints = 2400, .weight = 400 });
+    auto found_bold = own.font({ .face = "Face", .centipoints = 2400, .weight = 700 });
+    ASSERT_TRUE(found_regular && found_bold) << found_regular.error() << found_bold.error();
+    const gv::Font* regular = found_regular.value();
+    const gv::Font* bold = found_bold.value();
     EXPECT_GT(ink(*bold), ink(*regular) * 11 / 10);
-    EXPECT_EQ(ink(*own.font({ .face = "Face", .centipoints = 2400, .weight = 500 })), ink(*regular))
+    EXPECT_EQ(ink(*own.font({ .face = "Face", .centipoints = 2400, .weight = 500 }).value()), ink(*regular))
         << "a step of 100 is drawn from the file as it is";
 }
 
@@ -491,7 +494,7 @@ TEST(Labels, WrappedLabelIsCutAtItsRectangleAndUnderlinesMark) {
     EXPECT_EQ(program.pixel(0, 140, 29), rgb(0, 0, 0)) << "and no further";
 
     // "A" has nothing below its baseline; the mnemonic underline does.
-    const gv::Font& f = *program.fonts.font(layouts::kFixedsys9);
+    const gv::Font& f = *program.fonts.font(layouts::kFixedsys9).value();
     auto below_baseline = [&](int x0) {
         bool any = false;
         for (int y = 60 + f.ascent(); y < 60 + f.line_height(); ++y) any |= row_has(x0, x0 + 8, y, white);

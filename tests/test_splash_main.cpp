@@ -92,7 +92,7 @@ TEST(Splash, LettersKeepTheirPlaceAndTakeTheGlyphsWidth) {
     Guide g;
     g.start();
     g.advance(3500);
-    const gv::Font* font = g.fonts.font(layouts::kMariageD36);
+    const gv::Font* font = g.fonts.font(layouts::kMariageD36).value();
     ASSERT_NE(font, nullptr);
     for (const gv::ControlRecord& rec : layouts::kSplashControls) {
         if (rec.kind != gv::ControlKind::Label) continue;

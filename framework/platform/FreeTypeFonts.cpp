@@ -85,21 +85,20 @@ struct FreeTypeFonts::Impl {
     LibraryPtr library;
     std::map<std::string, FacePtr, std::less<>> faces;
 
-    FT_Face face_for(std::string_view file, std::string& error) {
-        if (auto it = faces.find(file); it != faces.end()) return it->second.get();
+    ErrorOr<FT_Face> face_for(std::string_view file) {
+        if (auto it = faces.find(file); it != faces.end()) return FT_Face(it->second.get());
         for (const EmbeddedFile& f : files) {
             if (f.name != file) continue;
             FT_Face face = nullptr;
             if (FT_Error e =
                     FT_New_Memory_Face(library.get(), f.bytes.data(), FT_Long(f.bytes.size()), 0, &face)) {
-                error = "FreeType cannot open " + std::string(file) + " (error " + std::to_string(e) + ")";
-                return nullptr;
+                return Status::failure("FreeType cannot open " + std::string(file) + " (error " +
+                                       std::to_string(e) + ")");
             }
             FT_Select_Charmap(face, FT_ENCODING_UNICODE);
-            return (faces[std::string(file)] = FacePtr(face)).get();
+            return FT_Face((faces[std::string(file)] = FacePtr(face)).get());
         }
-        error = "no embedded font file " + std::string(file);
-        return nullptr;
+        return Status::failure("no embedded font file " + std::string(file));
     }
 };
 
@@ -118,28 +117,26 @@ std::string_view FreeTypeFonts::stand_in(const FontSpec& asked) const {
     return sub ? sub->file : std::string_view {};
 }
 
-const Font* FreeTypeFonts::font(const FontSpec& asked) {
+ErrorOr<const Font*> FreeTypeFonts::font(const FontSpec& asked) {
     auto key = std::make_tuple(std::string(asked.face), asked.centipoints, asked.weight);
-    if (auto it = m_fonts.find(key); it != m_fonts.end()) return it->second.get();
+    if (auto it = m_fonts.find(key); it != m_fonts.end()) return static_cast<const Font*>(it->second.get());
     if (!m_impl->library) {
-        m_error = "FreeType did not start";
-        return nullptr;
+        return Status::failure("FreeType did not start");
     }
 
     const FontSubstitute* sub = choose_substitute(m_impl->substitutes, asked);
     if (!sub) {
-        m_error = "no font stands in for " + std::string(asked.face);
-        return nullptr;
+        return Status::failure("no font can stand in for \"" + std::string(asked.face) + "\"");
     }
-    FT_Face face = m_impl->face_for(sub->file, m_error);
-    if (!face) return nullptr;
+    auto opened = m_impl->face_for(sub->file);
+    if (!opened) return opened.status();
+    FT_Face face = opened.value();
 
     // Each font keeps a size object of its own on the shared face, since its
     // glyphs are rendered later, between other fonts' glyphs.
     FT_Size size = nullptr;
     if (FT_New_Size(face, &size) != 0) {
-        m_error = "FreeType cannot make a size of " + std::string(sub->file);
-        return nullptr;
+        return Status::failure("FreeType cannot make a size of " + std::string(sub->file));
     }
     SizePtr own_size(size);
     FT_Activate_Size(size);
@@ -153,8 +150,7 @@ const Font* FreeTypeFonts::font(const FontSpec& asked) {
         e = FT_Set_Pixel_Sizes(face, 0, FT_UInt(pixels));
     }
     if (e) {
-        m_error = "FreeType cannot size " + std::string(sub->file);
-        return nullptr;
+        return Status::failure("FreeType cannot size " + std::string(sub->file));
     }
 
     Font::Metrics metrics;
@@ -176,7 +172,7 @@ const Font* FreeTypeFonts::font(const FontSpec& asked) {
     auto renderer = std::make_unique<FreeTypeGlyphs>(face, std::move(own_size), fixed, embolden);
     auto& slot = m_fonts[key];
     slot = std::make_unique<Font>(metrics, std::move(renderer));
-    return slot.get();
+    return static_cast<const Font*>(slot.get());
 }
 
 } // namespace gv
