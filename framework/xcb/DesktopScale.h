@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/DesktopGeometry.h"
 #include "framework/Geometry.h"
 
 #include <algorithm>
@@ -27,6 +28,13 @@ inline int desktop_scale(std::string_view gdk_scale, std::optional<double> xft_d
     if (artwork.width > 0 && artwork.height > 0)
         wanted = std::min({ wanted, display.width / artwork.width, display.height / artwork.height });
     return std::max(1, wanted);
+}
+
+// The same on a desktop of monitors and panels: the artwork must fit the part
+// of the primary monitor that panels leave free, where the main menu goes.
+inline int desktop_scale(std::string_view gdk_scale, std::optional<double> xft_dpi, const DesktopGeometry& desktop,
+                         Size artwork) {
+    return desktop_scale(gdk_scale, xft_dpi, desktop.primary().work_area.size(), artwork);
 }
 
 // Xft.dpi from the X resource database's text ("name:\tvalue" lines), if set.

@@ -824,7 +824,7 @@ Status XcbWindowSystem::set_up(int screen_number, Size largest_artwork) {
         m_shared = std::make_unique<XcbSharedMemory>(c, m_root, m_visual == screen->root_visual);
     const char* gdk = std::getenv("GDK_SCALE");
     m_scale = desktop_scale(gdk ? gdk : "", xft_dpi(property_text(c, m_root, XCB_ATOM_RESOURCE_MANAGER)),
-                            m_geometry.primary().work_area.size(), largest_artwork);
+                            m_geometry, largest_artwork);
     if (xcb_connection_has_error(c)) {
         return Status::failure("the X server at DISPLAY=" + std::string(display_name ? display_name : "") +
                 " closed the connection");
