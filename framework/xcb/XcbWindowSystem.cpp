@@ -392,7 +392,7 @@ public:
         m_frame = system.place(spec);
         m_maximised = spec.initial_state == WindowState::Maximized;
         set_size(m_frame.size());
-        m_system.m_windows.push_back(this);
+        m_system.adopt(this);
     }
 
     ~XcbWindow() override {
@@ -627,12 +627,8 @@ private:
     // focused window closes may pick the maximised main menu and lift it
     // over every other. Hand focus to the window just below instead.
     void pass_focus_down() {
-        for (auto it = m_system.m_stack.rbegin(); it != m_system.m_stack.rend(); ++it)
-            if (*it != this && (*it)->on_screen()) {
-                xcb_set_input_focus(m_system.m_connection, XCB_INPUT_FOCUS_PARENT, (*it)->m_x,
-                                    XCB_CURRENT_TIME);
-                return;
-            }
+        if (const XcbWindow* below = m_system.topmost_on_screen(this))
+            xcb_set_input_focus(m_system.m_connection, XCB_INPUT_FOCUS_PARENT, below->m_x, XCB_CURRENT_TIME);
     }
 
     bool segment_for(Size size) {
@@ -1065,6 +1061,16 @@ void XcbWindowSystem::warm(std::int64_t at) {
 XcbWindow* XcbWindowSystem::window_of(xcb_window_t x_window) const {
     for (XcbWindow* w : m_windows)
         if (w->x_window() == x_window) return w;
+    return nullptr;
+}
+
+void XcbWindowSystem::adopt(XcbWindow* w) {
+    m_windows.push_back(w);
+}
+
+const XcbWindow* XcbWindowSystem::topmost_on_screen(const XcbWindow* besides) const {
+    for (auto it = m_stack.rbegin(); it != m_stack.rend(); ++it)
+        if (*it != besides && (*it)->on_screen()) return *it;
     return nullptr;
 }
 

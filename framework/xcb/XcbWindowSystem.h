@@ -72,7 +72,11 @@ private:
     // `event` is an xcb_generic_event_t, whose name xcb gives no declaration of its own.
     void dispatch(void* event);
     XcbWindow* window_of(std::uint32_t x_window) const;
+    // The windows' own part in the system's books: each tells of its birth,
+    // its raising and its end, and the system keeps the lists.
+    void adopt(XcbWindow*);
     void forget(XcbWindow*);
+    const XcbWindow* topmost_on_screen(const XcbWindow* besides) const;
     void raise_in_stack(XcbWindow*);
     void destroy_x_window(std::uint32_t);
     DesktopGeometry read_geometry();
