@@ -27,6 +27,14 @@ wm_class=${wm_class//@GRIMVEIL_PROGRAM@/$(basename "$guide")}
 export HOME=$work XDG_RUNTIME_DIR=$work/runtime NO_AT_BRIDGE=1
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
+# forget <pid>: a process waited for is no longer killed on the way out,
+# where its number may by then be another's.
+forget() {
+  local kept=() p
+  for p in "${pids[@]}"; do [[ $p == "$1" ]] || kept+=("$p"); done
+  pids=("${kept[@]}")
+}
+
 # A session bus of our own, for the window managers that need one.
 start_session_bus() {
   dbus-daemon --session --nofork --address="unix:path=$work/bus" --print-address=3 3>"$work/bus.address" \
@@ -55,6 +63,7 @@ start_wm() {
   poll 20 probe_managed || fail "$wm did not manage a probe window: $(wmctrl -l 2>&1) $(tail -n 20 "$work/wm.log")"
   kill "$probe"
   wait "$probe" 2>/dev/null || true
+  forget "$probe"
   poll 10 probe_unmanaged || fail "$wm kept a closed probe window: $(wmctrl -l 2>&1)"
 }
 
@@ -85,7 +94,9 @@ if [[ $wm == kwin ]] && grep -q "Could not locate decoration plugin" "$work/wm.l
   fail "kwin has no window decorations to leave out (kwin-style-breeze missing): $(grep decoration "$work/wm.log")"
 fi
 # Weston places X windows where its shell chooses, around each a margin of its
-# own; it reports no frame extents and no work area, nor iconifies (below).
+# own, and Xwayland's positions need not be where they show; it reports no
+# frame extents and no work area, nor iconifies (below). There only sizes
+# are checked.
 placed=$([[ $wm == xwayland ]] && echo no || echo yes)
 where=$([[ $placed == no ]] && echo " (its size: Weston places it)" || true)
 
@@ -312,5 +323,6 @@ pass "$wm: the main menu restored from the task bar covers the work area$where"
 
 click "$main" 68 583
 ends_with_status_0 "$app_pid"
+forget "$app_pid"
 [[ ! -s $work/guide.err ]] || fail "the program reported: $(cat "$work/guide.err")"
 pass "$wm: Exit to System ends the program with status 0 in $((SECONDS - start)) s"
