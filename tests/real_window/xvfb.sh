@@ -5,12 +5,13 @@ work=$(mktemp -d)
 pids=()
 
 # Only a process that is still this script's own child: a number already
-# waited for may have been given to another test's process since.
+# waited for may have been given to another test's process since. A
+# subshell started with & compares with its own number, not the script's.
 cleanup() {
   local pid
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
     pid=${pids[i]}
-    [[ -n $pid && $(ps -o ppid= -p "$pid" 2>/dev/null | tr -d ' ') == "$$" ]] && kill "$pid" 2>/dev/null || true
+    [[ -n $pid && $(ps -o ppid= -p "$pid" 2>/dev/null | tr -d ' ') == "$BASHPID" ]] && kill "$pid" 2>/dev/null || true
   done
   rm -rf "$work"
 }
