@@ -118,10 +118,11 @@ ErrorOr<xcb_connection_t*> connect(const std::string& program, int& screen_numbe
     const char* name = std::getenv("DISPLAY");
     if (!name || !*name) {
         const char* wayland = std::getenv("WAYLAND_DISPLAY");
-        return Status::failure(wayland && *wayland
-                    ? "no X display to open windows on (DISPLAY is not set): on a Wayland desktop the guide "
-                      "needs Xwayland"
-                    : no_display("DISPLAY is not set"));
+        return Status::failure(
+            wayland && *wayland
+                ? "no X display to open windows on (DISPLAY is not set): on a Wayland desktop the guide "
+                  "needs Xwayland"
+                : no_display("DISPLAY is not set"));
     }
     const std::string display = name;
     g_silent_length = std::size_t(std::snprintf(g_silent_line, sizeof g_silent_line,
@@ -168,8 +169,9 @@ ErrorOr<xcb_connection_t*> connect(const std::string& program, int& screen_numbe
 struct XcbAtoms {
     xcb_atom_t WM_PROTOCOLS, WM_DELETE_WINDOW, WM_STATE, WM_CHANGE_STATE, UTF8_STRING, _NET_WM_NAME,
         _NET_WM_ICON, _NET_WM_PID, _NET_WM_PING, _NET_WM_STATE, _NET_WM_STATE_SKIP_TASKBAR,
-        _NET_WM_STATE_SKIP_PAGER, _NET_WM_WINDOW_TYPE, _NET_WM_WINDOW_TYPE_NORMAL, _NET_ACTIVE_WINDOW,
-        _MOTIF_WM_HINTS, _NET_WM_ALLOWED_ACTIONS, _NET_WM_ACTION_MINIMIZE, _NET_WORKAREA, _NET_CURRENT_DESKTOP,
+        _NET_WM_STATE_SKIP_PAGER, _NET_WM_STATE_MAXIMIZED_VERT, _NET_WM_STATE_MAXIMIZED_HORZ,
+        _NET_WM_WINDOW_TYPE, _NET_WM_WINDOW_TYPE_NORMAL, _NET_ACTIVE_WINDOW, _MOTIF_WM_HINTS,
+        _NET_WM_ALLOWED_ACTIONS, _NET_WM_ACTION_MINIMIZE, _NET_WORKAREA, _NET_CURRENT_DESKTOP,
         _NET_STARTUP_ID, _NET_STARTUP_INFO_BEGIN, _NET_STARTUP_INFO;
 };
 
@@ -182,7 +184,10 @@ bool intern_atoms(xcb_connection_t* c, XcbAtoms& atoms) {
         const char* text;
         xcb_atom_t XcbAtoms::*atom;
     };
-#define GV_ATOM(name) Name { #name, &XcbAtoms::name }
+#define GV_ATOM(name)                                                                                        \
+    Name {                                                                                                   \
+#name, &XcbAtoms::name                                                                               \
+    }
     constexpr std::array names {
         GV_ATOM(WM_PROTOCOLS),
         GV_ATOM(WM_DELETE_WINDOW),
@@ -196,6 +201,8 @@ bool intern_atoms(xcb_connection_t* c, XcbAtoms& atoms) {
         GV_ATOM(_NET_WM_STATE),
         GV_ATOM(_NET_WM_STATE_SKIP_TASKBAR),
         GV_ATOM(_NET_WM_STATE_SKIP_PAGER),
+        GV_ATOM(_NET_WM_STATE_MAXIMIZED_VERT),
+        GV_ATOM(_NET_WM_STATE_MAXIMIZED_HORZ),
         GV_ATOM(_NET_WM_WINDOW_TYPE),
         GV_ATOM(_NET_WM_WINDOW_TYPE_NORMAL),
         GV_ATOM(_NET_ACTIVE_WINDOW),
@@ -270,8 +277,8 @@ public:
             return nullptr;
         }
         const xcb_shm_seg_t id = xcb_generate_id(m_connection);
-        xcb_generic_error_t* refused =
-            xcb_request_check(m_connection, xcb_shm_attach_checked(m_connection, id, std::uint32_t(shmid), 0));
+        xcb_generic_error_t* refused = xcb_request_check(
+            m_connection, xcb_shm_attach_checked(m_connection, id, std::uint32_t(shmid), 0));
         // Marked for removal now: it goes once both sides let go, even if we crash.
         shmctl(shmid, IPC_RMID, nullptr);
         if (refused) {
@@ -340,8 +347,8 @@ private:
         const auto width = std::uint16_t(std::min<int>(size.width, screen->width_in_pixels));
         const auto height = std::uint16_t(std::min<int>(size.height, screen->height_in_pixels));
         std::free(xcb_shm_get_image_reply(m_connection,
-                                          xcb_shm_get_image(m_connection, m_root, 0, 0, width, height,
-                                                            ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP, segment.id, 0),
+                                          xcb_shm_get_image(m_connection, m_root, 0, 0, width, height, ~0u,
+                                                            XCB_IMAGE_FORMAT_Z_PIXMAP, segment.id, 0),
                                           nullptr));
     }
 
@@ -372,8 +379,8 @@ void set_size_hints(xcb_connection_t* c, xcb_window_t window, Rect at, bool plac
     hints[2] = std::uint32_t(at.y);
     hints[5] = hints[7] = std::uint32_t(at.width);
     hints[6] = hints[8] = std::uint32_t(at.height);
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32, 18,
-                        hints);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS,
+                        32, 18, hints);
 }
 
 void round_trip(xcb_connection_t* c) {
@@ -449,8 +456,8 @@ public:
         // First the hints: a window manager holds a window to them, and a
         // new size outside them would be refused.
         set_size_hints(m_system.m_connection, m_x, cover, true);
-        const std::uint32_t values[] { std::uint32_t(cover.x), std::uint32_t(cover.y), std::uint32_t(cover.width),
-                                       std::uint32_t(cover.height) };
+        const std::uint32_t values[] { std::uint32_t(cover.x), std::uint32_t(cover.y),
+                                       std::uint32_t(cover.width), std::uint32_t(cover.height) };
         xcb_configure_window(m_system.m_connection, m_x,
                              XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
                                  XCB_CONFIG_WINDOW_HEIGHT,
@@ -466,7 +473,9 @@ public:
     }
 
     // When the window manager should have iconified the window, if it will.
-    std::optional<std::chrono::steady_clock::time_point> minimise_check() const { return m_minimise_checked_at; }
+    std::optional<std::chrono::steady_clock::time_point> minimise_check() const {
+        return m_minimise_checked_at;
+    }
 
     // A window manager that will not iconify the window (GNOME's, for a
     // window without a task-bar button) leaves it on the desktop: withdraw it
@@ -499,7 +508,8 @@ public:
     void present(const Bitmap& picture, std::span<const Rect> changed) override {
         if (m_gone) return;
         const int f = m_system.m_scale;
-        const Rect target = Rect { 0, 0, m_pixels.width / f, m_pixels.height / f }.intersected(picture.rect());
+        const Rect target =
+            Rect { 0, 0, m_pixels.width / f, m_pixels.height / f }.intersected(picture.rect());
         const bool painted_in_place = m_segment && picture.data() == m_segment->pixels();
         // A picture painted elsewhere goes into a segment of the window's pixels.
         if (!painted_in_place && m_system.m_shared) segment_for(m_pixels);
@@ -654,8 +664,8 @@ private:
         const int f = m_system.m_scale;
         const int width = d.width * f;
         const std::size_t row_bytes = std::size_t(width) * 4;
-        const int rows_per_request = std::max<int>(
-            f, int((m_system.m_max_request_bytes - 64) / row_bytes) / f * f);
+        const int rows_per_request =
+            std::max<int>(f, int((m_system.m_max_request_bytes - 64) / row_bytes) / f * f);
         for (int y = d.y; y < d.bottom();) {
             const int source_rows = std::min(d.bottom() - y, std::max(1, rows_per_request / f));
             m_staging.resize(std::size_t(width) * std::size_t(source_rows) * f);
@@ -691,7 +701,8 @@ private:
 
 // [window system]
 
-ErrorOr<std::unique_ptr<XcbWindowSystem>> XcbWindowSystem::open(std::string_view program, Size largest_artwork) {
+ErrorOr<std::unique_ptr<XcbWindowSystem>> XcbWindowSystem::open(std::string_view program,
+                                                                Size largest_artwork) {
     int screen_number = 0;
     auto connected = connect(std::string(program), screen_number);
     if (!connected) return connected.status();
@@ -767,7 +778,7 @@ Status XcbWindowSystem::set_up(int screen_number, Size largest_artwork) {
     const auto visual = find_visual(setup, screen);
     if (!visual) {
         return Status::failure("the display at DISPLAY=" + std::string(display_name ? display_name : "") +
-                " has no 24-bit true-colour visual");
+                               " has no 24-bit true-colour visual");
     }
     m_root = screen->root;
     m_visual = *visual;
@@ -777,7 +788,7 @@ Status XcbWindowSystem::set_up(int screen_number, Size largest_artwork) {
     }
     if (!intern_atoms(c, *m_atoms)) {
         return Status::failure("the X server at DISPLAY=" + std::string(display_name ? display_name : "") +
-                " closed the connection");
+                               " closed the connection");
     }
     // One graphics context serves every window: all are of one depth.
     const xcb_pixmap_t scratch = xcb_generate_id(c);
@@ -807,7 +818,8 @@ Status XcbWindowSystem::set_up(int screen_number, Size largest_artwork) {
         m_randr_first_event = randr->first_event;
         xcb_randr_select_input(c, m_root,
                                XCB_RANDR_NOTIFY_MASK_SCREEN_CHANGE | XCB_RANDR_NOTIFY_MASK_CRTC_CHANGE |
-                                   XCB_RANDR_NOTIFY_MASK_OUTPUT_CHANGE | XCB_RANDR_NOTIFY_MASK_RESOURCE_CHANGE);
+                                   XCB_RANDR_NOTIFY_MASK_OUTPUT_CHANGE |
+                                   XCB_RANDR_NOTIFY_MASK_RESOURCE_CHANGE);
     }
     m_geometry = read_geometry();
     read_keyboard();
@@ -823,7 +835,7 @@ Status XcbWindowSystem::set_up(int screen_number, Size largest_artwork) {
                             m_geometry, largest_artwork);
     if (xcb_connection_has_error(c)) {
         return Status::failure("the X server at DISPLAY=" + std::string(display_name ? display_name : "") +
-                " closed the connection");
+                               " closed the connection");
     }
     return Status::ok();
 }
@@ -864,9 +876,10 @@ DesktopGeometry XcbWindowSystem::read_geometry() {
     if (m_randr_monitors) {
         if (xcb_randr_get_monitors_reply_t* reply =
                 xcb_randr_get_monitors_reply(c, xcb_randr_get_monitors(c, m_root, 1), nullptr)) {
-            for (auto it = xcb_randr_get_monitors_monitors_iterator(reply); it.rem; xcb_randr_monitor_info_next(&it))
-                monitors.push_back(
-                    { .bounds = { it.data->x, it.data->y, it.data->width, it.data->height }, .primary = it.data->primary != 0 });
+            for (auto it = xcb_randr_get_monitors_monitors_iterator(reply); it.rem;
+                 xcb_randr_monitor_info_next(&it))
+                monitors.push_back({ .bounds = { it.data->x, it.data->y, it.data->width, it.data->height },
+                                     .primary = it.data->primary != 0 });
             std::free(reply);
         }
     }
@@ -892,8 +905,8 @@ void XcbWindowSystem::refresh_geometry() {
 }
 
 bool XcbWindowSystem::window_manager_runs() const {
-    xcb_get_selection_owner_reply_t* reply =
-        xcb_get_selection_owner_reply(m_connection, xcb_get_selection_owner(m_connection, m_wm_selection), nullptr);
+    xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(
+        m_connection, xcb_get_selection_owner(m_connection, m_wm_selection), nullptr);
     const bool runs = reply && reply->owner != XCB_NONE;
     std::free(reply);
     return runs;
@@ -903,11 +916,14 @@ bool XcbWindowSystem::allows_minimise(xcb_window_t window) const {
     // A window manager that says nothing of allowed actions is taken at its word.
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
         m_connection,
-        xcb_get_property(m_connection, 0, window, m_atoms->_NET_WM_ALLOWED_ACTIONS, XCB_ATOM_ATOM, 0, 64), nullptr);
+        xcb_get_property(m_connection, 0, window, m_atoms->_NET_WM_ALLOWED_ACTIONS, XCB_ATOM_ATOM, 0, 64),
+        nullptr);
     if (!reply) return true;
     const int count = xcb_get_property_value_length(reply) / 4;
     const auto* actions = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-    const bool allowed = reply->type == XCB_NONE || std::find(actions, actions + count, m_atoms->_NET_WM_ACTION_MINIMIZE) != actions + count;
+    const bool allowed =
+        reply->type == XCB_NONE ||
+        std::find(actions, actions + count, m_atoms->_NET_WM_ACTION_MINIMIZE) != actions + count;
     std::free(reply);
     return allowed;
 }
@@ -922,7 +938,8 @@ Size XcbWindowSystem::pixels_for(const WindowSpec& wanted) const {
 Rect XcbWindowSystem::place(const WindowSpec& wanted) {
     const Size size = pixels_for(wanted);
     if (wanted.initial_state == WindowState::Maximized) return m_geometry.maximised();
-    if (wanted.start_position == StartPosition::WindowsDefault) return m_geometry.cascade(size, m_default_places);
+    if (wanted.start_position == StartPosition::WindowsDefault)
+        return m_geometry.cascade(size, m_default_places);
     return m_geometry.centred(size);
 }
 
@@ -946,13 +963,15 @@ ErrorOr<xcb_window_t> XcbWindowSystem::make_x_window(const WindowSpec& wanted) {
                                      std::uint16_t(at.width), std::uint16_t(at.height), 0,
                                      XCB_WINDOW_CLASS_INPUT_OUTPUT, m_visual, mask, values));
     if (refused) {
-        const std::string why = "the X server refused a window (error " + std::to_string(refused->error_code) + ")";
+        const std::string why =
+            "the X server refused a window (error " + std::to_string(refused->error_code) + ")";
         std::free(refused);
         return Status::failure(why);
     }
     m_ours.push_back(window);
     auto set = [&](xcb_atom_t property, xcb_atom_t type, int format, std::uint32_t count, const void* data) {
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, property, type, std::uint8_t(format), count, data);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, property, type, std::uint8_t(format), count,
+                            data);
     };
     const std::string utf8 = cp1252_to_utf8(wanted.title);
     set(a._NET_WM_NAME, a.UTF8_STRING, 8, std::uint32_t(utf8.size()), utf8.data());
@@ -971,14 +990,20 @@ ErrorOr<xcb_window_t> XcbWindowSystem::make_x_window(const WindowSpec& wanted) {
     set(a._MOTIF_WM_HINTS, a._MOTIF_WM_HINTS, 32, 5, motif);
     // Placed by the program, but for a window at the default place, which
     // is the window manager's to choose where one runs.
-    set_size_hints(c, window, at, wanted.start_position != StartPosition::WindowsDefault || !window_manager_runs());
+    set_size_hints(c, window, at,
+                   wanted.start_position != StartPosition::WindowsDefault || !window_manager_runs());
     const std::uint32_t hints[9] { 1 | 2, 1, kNormalState, 0, 0, 0, 0, 0, 0 };
     set(XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, 9, hints);
     set(a._NET_WM_WINDOW_TYPE, XCB_ATOM_ATOM, 32, 1, &a._NET_WM_WINDOW_TYPE_NORMAL);
-    if (!wanted.show_in_taskbar) {
-        const xcb_atom_t states[] { a._NET_WM_STATE_SKIP_TASKBAR, a._NET_WM_STATE_SKIP_PAGER };
-        set(a._NET_WM_STATE, XCB_ATOM_ATOM, 32, 2, states);
-    }
+    // A maximised window is said to be one as well as made to cover the
+    // work area: a window manager that knows better where the free part of
+    // the screen is (a compositor's panel it does not publish) puts it there.
+    std::vector<xcb_atom_t> states;
+    if (!wanted.show_in_taskbar)
+        states.insert(states.end(), { a._NET_WM_STATE_SKIP_TASKBAR, a._NET_WM_STATE_SKIP_PAGER });
+    if (wanted.initial_state == WindowState::Maximized)
+        states.insert(states.end(), { a._NET_WM_STATE_MAXIMIZED_VERT, a._NET_WM_STATE_MAXIMIZED_HORZ });
+    if (!states.empty()) set(a._NET_WM_STATE, XCB_ATOM_ATOM, 32, std::uint32_t(states.size()), states.data());
     if (!m_startup_id.empty())
         set(a._NET_STARTUP_ID, a.UTF8_STRING, 8, std::uint32_t(m_startup_id.size()), m_startup_id.data());
     const std::uint32_t pid = std::uint32_t(getpid());
@@ -1005,7 +1030,8 @@ bool same_window(const WindowSpec& a, const WindowSpec& b) {
 
 } // namespace
 
-ErrorOr<std::unique_ptr<Window>> XcbWindowSystem::create_window(const WindowSpec& wanted, WindowEvents& events) {
+ErrorOr<std::unique_ptr<Window>> XcbWindowSystem::create_window(const WindowSpec& wanted,
+                                                                WindowEvents& events) {
     xcb_window_t x_window = 0;
     const auto ready =
         std::ranges::find_if(m_ready, [&](const ReadyWindow& r) { return same_window(r.asked, wanted); });
@@ -1101,8 +1127,8 @@ void XcbWindowSystem::dispatch(void* generic) {
         // The echo of a window another client destroyed, or of a focus
         // asked for a window the window manager has not mapped yet.
         const bool ours = std::ranges::find(m_ours, e->resource_id) != m_ours.end();
-        if ((ours && (e->error_code == XCB_WINDOW || e->error_code == XCB_DRAWABLE ||
-                      e->error_code == XCB_MATCH)) ||
+        if ((ours &&
+             (e->error_code == XCB_WINDOW || e->error_code == XCB_DRAWABLE || e->error_code == XCB_MATCH)) ||
             (e->major_code == XCB_SET_INPUT_FOCUS && e->error_code == XCB_MATCH))
             break;
         std::fprintf(stderr, "%s: X error %d (request %d)\n", m_program.c_str(), int(e->error_code),
@@ -1183,7 +1209,8 @@ void XcbWindowSystem::dispatch(void* generic) {
         break;
     }
     case XCB_MAPPING_NOTIFY:
-        if (reinterpret_cast<xcb_mapping_notify_event_t*>(event)->request == XCB_MAPPING_KEYBOARD) read_keyboard();
+        if (reinterpret_cast<xcb_mapping_notify_event_t*>(event)->request == XCB_MAPPING_KEYBOARD)
+            read_keyboard();
         break;
     case XCB_CONFIGURE_NOTIFY:
         // The root's own: the display's size changed.
@@ -1193,7 +1220,8 @@ void XcbWindowSystem::dispatch(void* generic) {
     case XCB_FOCUS_OUT: {
         const auto* e = reinterpret_cast<xcb_focus_in_event_t*>(event);
         if (e->detail == XCB_NOTIFY_DETAIL_POINTER) break;
-        if (XcbWindow* w = window_of(e->event)) w->focus_changed((event->response_type & 0x7f) == XCB_FOCUS_IN);
+        if (XcbWindow* w = window_of(e->event))
+            w->focus_changed((event->response_type & 0x7f) == XCB_FOCUS_IN);
         break;
     }
     case XCB_DESTROY_NOTIFY: {
@@ -1239,19 +1267,27 @@ std::optional<Key> XcbWindowSystem::key_of(std::uint8_t code) const {
     if (at >= m_keysyms.size()) return std::nullopt;
     // X keysyms, the keypad's among them.
     switch (m_keysyms[at]) {
-    case 0xff1b: return Key::Escape;
+    case 0xff1b:
+        return Key::Escape;
     case 0xff0d:
-    case 0xff8d: return Key::Enter;
-    case 0x0020: return Key::Space;
+    case 0xff8d:
+        return Key::Enter;
+    case 0x0020:
+        return Key::Space;
     case 0xff51:
-    case 0xff96: return Key::Left;
+    case 0xff96:
+        return Key::Left;
     case 0xff52:
-    case 0xff97: return Key::Up;
+    case 0xff97:
+        return Key::Up;
     case 0xff53:
-    case 0xff98: return Key::Right;
+    case 0xff98:
+        return Key::Right;
     case 0xff54:
-    case 0xff99: return Key::Down;
-    default: return std::nullopt;
+    case 0xff99:
+        return Key::Down;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -1274,7 +1310,8 @@ void XcbWindowSystem::complete_startup(xcb_window_t window) {
         piece.window = window;
         piece.type = at == 0 ? m_atoms->_NET_STARTUP_INFO_BEGIN : m_atoms->_NET_STARTUP_INFO;
         std::memcpy(piece.data.data8, message.c_str() + at, std::min<std::size_t>(20, length - at));
-        xcb_send_event(m_connection, 0, m_root, XCB_EVENT_MASK_PROPERTY_CHANGE, reinterpret_cast<const char*>(&piece));
+        xcb_send_event(m_connection, 0, m_root, XCB_EVENT_MASK_PROPERTY_CHANGE,
+                       reinterpret_cast<const char*>(&piece));
     }
 }
 

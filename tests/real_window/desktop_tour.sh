@@ -120,6 +120,11 @@ read -r area_x area_y area_width area_height < <(work_area)
 if [[ $wm == icewm ]] && ((area_height == display_height)); then
   fail "icewm keeps no room for its task bar: work area $area_x $area_y $area_width $area_height"
 fi
+# What the maximised main menu covers. Weston's shell keeps the top 32
+# pixels for its panel and publishes no work area: the window's maximised
+# state tells it to leave them free.
+cover="$area_x $area_y $area_width $area_height"
+[[ $wm == xwayland ]] && cover="$area_x $((area_y + 32)) $area_width $((area_height - 32))"
 # centred <w> <h>: "x y w h" of a window of that size centred in the work area.
 centred() { echo "$((area_x + (area_width - $1) / 2)) $((area_y + (area_height - $2) / 2)) $1 $2"; }
 
@@ -236,9 +241,9 @@ poll 5 gone_for_good "$splash" || fail "the splash stayed: $(describe "$splash")
 poll 5 shown "$main" || fail "the main menu is not managed: $(describe "$main")"
 [[ $(work_area) == "$area_x $area_y $area_width $area_height" ]] \
   || fail "the work area changed under the program: $(work_area), was $area_x $area_y $area_width $area_height"
-expect_at "$main" "$area_x $area_y $area_width $area_height" "the main menu"
+expect_at "$main" "$cover" "the main menu"
 identified "$main" "the main menu" icon
-pass "$wm: the main menu covers the work area ($area_x $area_y $area_width $area_height)$where, with its class and icon"
+pass "$wm: the main menu covers the work area ($cover)$where, with its class and icon"
 
 # Character Moves: the grid comes centred through the notice.
 click "$main" 78 238
@@ -317,8 +322,7 @@ fi
 # Restored from the task bar, the main menu covers the work area again.
 wmctrl -i -a "$main"
 poll 5 shown "$main" || fail "the main menu was not restored: $(describe "$main")"
-poll 5 at "$main" "$area_x $area_y $area_width $area_height" \
-  || expect_at "$main" "$area_x $area_y $area_width $area_height" "the restored main menu"
+poll 5 at "$main" "$cover" || expect_at "$main" "$cover" "the restored main menu"
 pass "$wm: the main menu restored from the task bar covers the work area$where"
 
 click "$main" 68 583
