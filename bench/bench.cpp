@@ -92,7 +92,8 @@ void bench_selection() {
     std::printf("loading the selection screen from its layout, with its first paint: %.3f ms\n",
                 load_us / 1000.0);
 
-    double build_us = time_us(500, [&] { (void)gv::Screen::build(s.app.registry()[grid], s.assets, s.fonts); });
+    double build_us =
+        time_us(500, [&] { (void)gv::Screen::build(s.app.registry()[grid], s.assets, s.fonts); });
     std::printf("building its 64 controls alone: %.3f ms\n", build_us / 1000.0);
 
     // Alternate between two portraits: each move is a 46-step walk and a

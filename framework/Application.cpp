@@ -77,7 +77,8 @@ Status Application::load(ScreenIndex i) {
     WindowSpec wanted = window_spec(layout, i);
     if (const std::string_view icon = icon_of(layout); !icon.empty()) {
         const auto* images = m_platform.pictures.icon(icon);
-        if (!images || images->empty()) return Status::failure("icon " + std::string(icon) + " could not be decoded");
+        if (!images || images->empty())
+            return Status::failure("icon " + std::string(icon) + " could not be decoded");
         wanted.icon = &images->front();
     }
     auto window = m_platform.windows.create_window(wanted, *this);
@@ -342,7 +343,8 @@ void Application::window_mouse_move(ScreenIndex screen, Point p) {
     if (const KeyGrid* grid = s->definition().key_grid) {
         int cell = -1;
         for (std::size_t c = 0; c < grid->cells.size(); ++c)
-            if (grid->cells[c] != KeyGrid::kNoCell && (grid->cells[c] == under || grid->activators[c] == under))
+            if (grid->cells[c] != KeyGrid::kNoCell &&
+                (grid->cells[c] == under || grid->activators[c] == under))
                 cell = int(c);
         s->set_key_cell(cell);
     }
@@ -371,7 +373,8 @@ void Application::window_key(ScreenIndex screen, Key key) {
     const int cell = grid->next(s->key_cell(), key);
     if (cell < 0) return;
     s->set_key_cell(cell);
-    if (const Handler* h = s->handler_for(grid->cells[std::size_t(cell)], grid->land)) run_handler(screen, *h);
+    if (const Handler* h = s->handler_for(grid->cells[std::size_t(cell)], grid->land))
+        run_handler(screen, *h);
 }
 
 void Application::window_mouse_button(ScreenIndex screen, Point p, MouseButton button, bool pressed) {

@@ -2,10 +2,10 @@
 
 #include "Clock.h"
 #include "Font.h"
+#include "PictureSource.h"
 #include "Screen.h"
 #include "ScreenDefinition.h"
 #include "Status.h"
-#include "PictureSource.h"
 #include "WindowSystem.h"
 
 #include <functional>

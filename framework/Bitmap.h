@@ -35,7 +35,9 @@ public:
     bool empty() const { return m_width <= 0 || m_height <= 0; }
 
     Rgb pixel(int x, int y) const { return data()[std::size_t(y) * std::size_t(m_width) + std::size_t(x)]; }
-    void set_pixel(int x, int y, Rgb c) { data()[std::size_t(y) * std::size_t(m_width) + std::size_t(x)] = c; }
+    void set_pixel(int x, int y, Rgb c) {
+        data()[std::size_t(y) * std::size_t(m_width) + std::size_t(x)] = c;
+    }
     Rgb* row(int y) { return data() + std::size_t(y) * std::size_t(m_width); }
     const Rgb* row(int y) const { return data() + std::size_t(y) * std::size_t(m_width); }
     Rgb* data() { return m_external ? m_external : m_pixels.data(); }

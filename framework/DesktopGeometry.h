@@ -40,7 +40,8 @@ public:
         const auto primary = std::ranges::find_if(m_monitors, [](const Monitor& m) { return m.primary; });
         const std::size_t first = primary == m_monitors.end() ? 0 : std::size_t(primary - m_monitors.begin());
         for (std::size_t i = 0; i < m_monitors.size(); ++i) m_monitors[i].primary = i == first;
-        std::rotate(m_monitors.begin(), m_monitors.begin() + std::ptrdiff_t(first), m_monitors.begin() + std::ptrdiff_t(first) + 1);
+        std::rotate(m_monitors.begin(), m_monitors.begin() + std::ptrdiff_t(first),
+                    m_monitors.begin() + std::ptrdiff_t(first) + 1);
     }
 
     Size display() const { return m_display; }
@@ -79,7 +80,8 @@ public:
             return Rect { r.x / factor, r.y / factor, r.width / factor, r.height / factor };
         };
         std::vector<Monitor> monitors;
-        for (const Monitor& m : m_monitors) monitors.push_back({ div(m.bounds), div(m.work_area), m.primary });
+        for (const Monitor& m : m_monitors)
+            monitors.push_back({ div(m.bounds), div(m.work_area), m.primary });
         return DesktopGeometry({ m_display.width / factor, m_display.height / factor }, std::move(monitors));
     }
 

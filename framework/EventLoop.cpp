@@ -14,8 +14,9 @@ constexpr std::int64_t kPreparationRoom = 30;
 constexpr std::int64_t kWarmLead = 10;
 
 bool same_plan(const std::vector<PlannedWindow>& a, const std::vector<PlannedWindow>& b) {
-    return std::ranges::equal(
-        a, b, [](const PlannedWindow& x, const PlannedWindow& y) { return x.spec.screen == y.spec.screen && x.at == y.at; });
+    return std::ranges::equal(a, b, [](const PlannedWindow& x, const PlannedWindow& y) {
+        return x.spec.screen == y.spec.screen && x.at == y.at;
+    });
 }
 
 } // namespace
@@ -55,8 +56,9 @@ int EventLoop::go(std::optional<std::int64_t> until) {
         std::optional<std::int64_t> timeout;
         if (wake) timeout = std::max<std::int64_t>(0, *wake - now);
         // Once a deadline, a little before it, for what its ticks bring up.
-        const bool warm_first = due && wake == due && m_warmed != due && *timeout > kWarmLead &&
-                                std::ranges::any_of(m_plan, [&](const PlannedWindow& p) { return p.at == *due; });
+        const bool warm_first =
+            due && wake == due && m_warmed != due && *timeout > kWarmLead &&
+            std::ranges::any_of(m_plan, [&](const PlannedWindow& p) { return p.at == *due; });
         if (warm_first) *timeout -= kWarmLead;
         WaitResult waited;
         if (!timeout || *timeout >= kPreparationRoom) {

@@ -42,11 +42,20 @@ struct KeyGrid {
         const int count = int(cells.size());
         int step = 0;
         switch (key) {
-        case Key::Right: step = 1; break;
-        case Key::Left: step = -1; break;
-        case Key::Down: step = columns; break;
-        case Key::Up: step = -columns; break;
-        default: return -1;
+        case Key::Right:
+            step = 1;
+            break;
+        case Key::Left:
+            step = -1;
+            break;
+        case Key::Down:
+            step = columns;
+            break;
+        case Key::Up:
+            step = -columns;
+            break;
+        default:
+            return -1;
         }
         if (from < 0 || from >= count) {
             for (int c = 0; c < count; ++c)

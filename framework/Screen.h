@@ -3,9 +3,9 @@
 #include "CaptionLayout.h"
 #include "Handler.h"
 #include "Painter.h"
+#include "PictureSource.h"
 #include "ScreenDefinition.h"
 #include "Status.h"
-#include "PictureSource.h"
 #include "WindowSystem.h"
 
 #include <cstdint>

@@ -88,8 +88,7 @@ bool handled(const ScreenDefinition& def, int control, Event event) {
 std::string check_keys(const ScreenDefinition& def) {
     const std::string screen(def.layout->name);
     for (const KeyBinding& k : def.keys)
-        if (!handled(def, k.control, k.event))
-            return screen + ": a key raises an event no handler answers";
+        if (!handled(def, k.control, k.event)) return screen + ": a key raises an event no handler answers";
     if (const KeyGrid* g = def.key_grid) {
         if (g->columns <= 0 || g->cells.size() % std::size_t(g->columns) != 0 ||
             g->activators.size() != g->cells.size())

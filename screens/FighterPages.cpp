@@ -48,7 +48,8 @@ inline constexpr auto kKeys = [] {
 } // namespace
 
 gv::ScreenDefinition fighter_page_screen(int page_number) {
-    return { &layouts::kFighterPageLayouts[page_number - 1], { &kHandlers[page_number - 1], 1 },
+    return { &layouts::kFighterPageLayouts[page_number - 1],
+             { &kHandlers[page_number - 1], 1 },
              { &kKeys[page_number - 1], 1 } };
 }
 

@@ -101,14 +101,16 @@ inline constexpr auto kCells = [] {
     std::array<int, 25> out {};
     out.fill(gv::KeyGrid::kNoCell);
     for (int f = 0; f < kFighters; ++f)
-        out[std::size_t((kRoster[f].row - 1) * 5 + kRoster[f].column - 1)] = c(kFighterNames[f].portrait_tile);
+        out[std::size_t((kRoster[f].row - 1) * 5 + kRoster[f].column - 1)] =
+            c(kFighterNames[f].portrait_tile);
     return out;
 }();
 inline constexpr auto kActivators = [] {
     std::array<int, 25> out {};
     out.fill(gv::KeyGrid::kNoCell);
     for (int f = 0; f < kFighters; ++f)
-        out[std::size_t((kRoster[f].row - 1) * 5 + kRoster[f].column - 1)] = c(kFighterNames[f].highlight_tile);
+        out[std::size_t((kRoster[f].row - 1) * 5 + kRoster[f].column - 1)] =
+            c(kFighterNames[f].highlight_tile);
     return out;
 }();
 constexpr gv::KeyGrid kGrid { .columns = 5, .cells = kCells, .activators = kActivators };

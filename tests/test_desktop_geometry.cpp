@@ -16,8 +16,9 @@ using gv::Size;
 
 // Two 1920 x 1200 monitors side by side, the primary on the left or right.
 DesktopGeometry side_by_side(bool primary_right) {
-    return DesktopGeometry({ 3840, 1200 }, { { .bounds = { 0, 0, 1920, 1200 }, .primary = !primary_right },
-                                             { .bounds = { 1920, 0, 1920, 1200 }, .primary = primary_right } });
+    return DesktopGeometry({ 3840, 1200 },
+                           { { .bounds = { 0, 0, 1920, 1200 }, .primary = !primary_right },
+                             { .bounds = { 1920, 0, 1920, 1200 }, .primary = primary_right } });
 }
 // One 1024 x 768 monitor whose work area panels cut to `area`.
 DesktopGeometry with_panels(Rect area) {
@@ -35,20 +36,48 @@ struct PlacementCase {
 
 TEST(DesktopGeometry, CentresMaximisesAndCascadesOnThePrimaryMonitorsWorkArea) {
     const PlacementCase cases[] = {
-        { "one monitor", DesktopGeometry({ 1024, 768 }), { 681, 364 }, { 171, 202, 681, 364 }, { 0, 0, 1024, 768 },
+        { "one monitor",
+          DesktopGeometry({ 1024, 768 }),
+          { 681, 364 },
+          { 171, 202, 681, 364 },
+          { 0, 0, 1024, 768 },
           { 26, 26, 681, 364 } },
-        { "primary on the right", side_by_side(true), { 584, 264 }, { 2588, 468, 584, 264 },
-          { 1920, 0, 1920, 1200 }, { 1946, 26, 584, 264 } },
-        { "primary on the left", side_by_side(false), { 584, 264 }, { 668, 468, 584, 264 }, { 0, 0, 1920, 1200 },
+        { "primary on the right",
+          side_by_side(true),
+          { 584, 264 },
+          { 2588, 468, 584, 264 },
+          { 1920, 0, 1920, 1200 },
+          { 1946, 26, 584, 264 } },
+        { "primary on the left",
+          side_by_side(false),
+          { 584, 264 },
+          { 668, 468, 584, 264 },
+          { 0, 0, 1920, 1200 },
           { 26, 26, 584, 264 } },
-        { "a task bar at the bottom", with_panels({ 0, 0, 1024, 728 }), { 681, 364 }, { 171, 182, 681, 364 },
-          { 0, 0, 1024, 728 }, { 26, 26, 681, 364 } },
-        { "a dock on the left", with_panels({ 60, 0, 964, 768 }), { 681, 364 }, { 201, 202, 681, 364 },
-          { 60, 0, 964, 768 }, { 86, 26, 681, 364 } },
-        { "a window larger than its monitor", DesktopGeometry({ 1024, 768 }), { 1280, 900 },
-          { 0, 0, 1280, 900 }, { 0, 0, 1024, 768 }, { 0, 0, 1280, 900 } },
-        { "larger than a primary on the right", side_by_side(true), { 2000, 1300 }, { 1920, 0, 2000, 1300 },
-          { 1920, 0, 1920, 1200 }, { 1920, 0, 2000, 1300 } },
+        { "a task bar at the bottom",
+          with_panels({ 0, 0, 1024, 728 }),
+          { 681, 364 },
+          { 171, 182, 681, 364 },
+          { 0, 0, 1024, 728 },
+          { 26, 26, 681, 364 } },
+        { "a dock on the left",
+          with_panels({ 60, 0, 964, 768 }),
+          { 681, 364 },
+          { 201, 202, 681, 364 },
+          { 60, 0, 964, 768 },
+          { 86, 26, 681, 364 } },
+        { "a window larger than its monitor",
+          DesktopGeometry({ 1024, 768 }),
+          { 1280, 900 },
+          { 0, 0, 1280, 900 },
+          { 0, 0, 1024, 768 },
+          { 0, 0, 1280, 900 } },
+        { "larger than a primary on the right",
+          side_by_side(true),
+          { 2000, 1300 },
+          { 1920, 0, 2000, 1300 },
+          { 1920, 0, 1920, 1200 },
+          { 1920, 0, 2000, 1300 } },
     };
     for (const PlacementCase& c : cases) {
         SCOPED_TRACE(c.desktop);
@@ -70,8 +99,8 @@ TEST(DesktopGeometry, CascadeStepsDownAndStartsOverBeforeLeavingTheWorkArea) {
 
 TEST(DesktopGeometry, TakesWhatTheWindowSystemReportsAtItsWord) {
     // No monitor marked primary: the first is.
-    const DesktopGeometry none({ 3840, 1200 }, { { .bounds = { 1920, 0, 1920, 1200 } },
-                                                 { .bounds = { 0, 0, 1920, 1200 } } });
+    const DesktopGeometry none({ 3840, 1200 },
+                               { { .bounds = { 1920, 0, 1920, 1200 } }, { .bounds = { 0, 0, 1920, 1200 } } });
     EXPECT_EQ(none.primary().bounds, (Rect { 1920, 0, 1920, 1200 }));
     // No monitors at all: the display is one.
     EXPECT_EQ(DesktopGeometry({ 1280, 720 }, {}).maximised(), (Rect { 0, 0, 1280, 720 }));

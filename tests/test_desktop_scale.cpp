@@ -42,12 +42,14 @@ TEST(DesktopScale, TheArtworkMustFitWhatPanelsLeaveOfThePrimaryMonitor) {
     // 144 dpi asks for 2; 1920 x 1200 has room for 800 x 600 twice, but not
     // once a task bar of 30 px takes the bottom.
     const gv::DesktopGeometry bare({ 1920, 1200 });
-    const gv::DesktopGeometry task_bar({ 1920, 1200 }, { { .bounds = { 0, 0, 1920, 1200 }, .work_area = { 0, 0, 1920, 1170 } } });
+    const gv::DesktopGeometry task_bar(
+        { 1920, 1200 }, { { .bounds = { 0, 0, 1920, 1200 }, .work_area = { 0, 0, 1920, 1170 } } });
     EXPECT_EQ(gv::desktop_scale("", 144.0, bare, { 800, 600 }), 2);
     EXPECT_EQ(gv::desktop_scale("", 144.0, task_bar, { 800, 600 }), 1);
     // On two monitors, the primary's: a small primary keeps the scale down.
-    const gv::DesktopGeometry small_primary({ 3840, 1200 }, { { .bounds = { 0, 0, 1920, 1200 } },
-                                                               { .bounds = { 1920, 0, 1024, 768 }, .primary = true } });
+    const gv::DesktopGeometry small_primary(
+        { 3840, 1200 },
+        { { .bounds = { 0, 0, 1920, 1200 } }, { .bounds = { 1920, 0, 1024, 768 }, .primary = true } });
     EXPECT_EQ(gv::desktop_scale("2", std::nullopt, small_primary, { 800, 600 }), 1);
 }
 

@@ -125,7 +125,8 @@ TEST(EventLoop, TheGridIsPreparedAheadAtEveryOpeningNotOnlyTheFirst) {
         const std::vector<std::string> since(g.desktop.journal().begin() + std::ptrdiff_t(before),
                                              g.desktop.journal().end());
         const auto prepared = std::ranges::find(since, "prepare " + grid);
-        const auto warmed = std::ranges::find_if(since, [&](const std::string& e) { return e.starts_with("warm " + grid); });
+        const auto warmed =
+            std::ranges::find_if(since, [&](const std::string& e) { return e.starts_with("warm " + grid); });
         const auto created = std::ranges::find(since, "create " + grid);
         ASSERT_NE(created, since.end());
         EXPECT_LT(prepared, created) << "made ready before its tick";

@@ -348,7 +348,7 @@ TEST(HeldUpTicks, ComeOnceAndKeepTheirSchedule) {
     ASSERT_TRUE(program.app.start(0).is_ok());
     auto ticks = [&] { return std::ranges::count(program.desktop.journal(), std::string("create Echo")); };
     program.clock.set(1050); // held up for ten intervals and a half
-    program.advance(0); // the loop wakes late, once
+    program.advance(0);      // the loop wakes late, once
     EXPECT_EQ(ticks(), 1);
     EXPECT_EQ(program.app.next_deadline(), 1100);
     program.advance(50);

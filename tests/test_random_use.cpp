@@ -369,8 +369,8 @@ TEST(RandomUse, EveryRuleHoldsAfterEveryEvent) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     std::printf("random use: %ld events in %.1f s, %ld programs, %ld comparisons with a fresh paint, %ld "
                 "hand-overs to a window made ready, %ld warm-ups\n  %s\n",
-                events, seconds, storm.programs(), storm.paint_checks(), storm.prepared_used(), storm.warmed(),
-                storm.counts().c_str());
+                events, seconds, storm.programs(), storm.paint_checks(), storm.prepared_used(),
+                storm.warmed(), storm.counts().c_str());
     // Preparation, warm-up and deferred closes are the loop's: the storm must
     // keep reaching them, or it tests the program without them. Many runs
     // end before any hand-over (a close request on the splash), so a share.

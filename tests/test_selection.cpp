@@ -268,9 +268,9 @@ TEST_F(Selection, HighlightClickOpensAFreshPageAndOthersStayOpen) {
     EXPECT_EQ(reopened,
               (std::vector<std::string> { "create " + caption, "show " + caption, "destroy " + caption }))
         << "an open page is closed and opened again";
-    EXPECT_EQ(
-        std::ranges::count_if(g.desktop.windows(), [&](const auto& w) { return w.screen == index_of(vorsk); }),
-        1)
+    EXPECT_EQ(std::ranges::count_if(g.desktop.windows(),
+                                    [&](const auto& w) { return w.screen == index_of(vorsk); }),
+              1)
         << "one window of the page is left";
     EXPECT_EQ(g.desktop.windows().back().screen, index_of(vorsk)) << "and comes up in front";
 }

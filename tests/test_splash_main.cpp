@@ -80,7 +80,7 @@ TEST(Splash, AHeldUpClockStillHandsOverAtTheFirstTick) {
     Guide g;
     g.start();
     g.clock.set(6000); // the program was held up past the hand-over
-    g.advance(0); // the loop wakes late, once
+    g.advance(0);      // the loop wakes late, once
     EXPECT_FALSE(g.loaded(ScreenId::splashBDD));
     EXPECT_TRUE(g.shown(ScreenId::Main001));
     EXPECT_EQ(std::ranges::count(g.desktop.journal(), std::string("show Interactive Grimveil v2")), 1);

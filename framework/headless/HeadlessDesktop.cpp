@@ -112,7 +112,8 @@ void HeadlessDesktop::set_geometry(DesktopGeometry geometry) {
 
 HeadlessDesktop::~HeadlessDesktop() = default;
 
-ErrorOr<std::unique_ptr<Window>> HeadlessDesktop::create_window(const WindowSpec& wanted, WindowEvents& events) {
+ErrorOr<std::unique_ptr<Window>> HeadlessDesktop::create_window(const WindowSpec& wanted,
+                                                                WindowEvents& events) {
     if (m_fail_next_create) {
         m_fail_next_create = false;
         return Status::failure("the desktop refused the window");
@@ -147,8 +148,9 @@ bool HeadlessDesktop::prepare_next() {
 void HeadlessDesktop::warm(std::int64_t at) {
     for (const PlannedWindow& p : m_plan)
         if (p.at == at)
-            m_journal.push_back("warm " + p.spec.title +
-                                (m_clock ? " at " + std::to_string(m_clock->now_ms()) + " ms" : std::string()));
+            m_journal.push_back(
+                "warm " + p.spec.title +
+                (m_clock ? " at " + std::to_string(m_clock->now_ms()) + " ms" : std::string()));
 }
 
 void HeadlessDesktop::remove(HeadlessWindow* w) {

@@ -32,8 +32,8 @@ inline int desktop_scale(std::string_view gdk_scale, std::optional<double> xft_d
 
 // The same on a desktop of monitors and panels: the artwork must fit the part
 // of the primary monitor that panels leave free, where the main menu goes.
-inline int desktop_scale(std::string_view gdk_scale, std::optional<double> xft_dpi, const DesktopGeometry& desktop,
-                         Size artwork) {
+inline int desktop_scale(std::string_view gdk_scale, std::optional<double> xft_dpi,
+                         const DesktopGeometry& desktop, Size artwork) {
     return desktop_scale(gdk_scale, xft_dpi, desktop.primary().work_area.size(), artwork);
 }
 

@@ -184,10 +184,9 @@ bool intern_atoms(xcb_connection_t* c, XcbAtoms& atoms) {
         const char* text;
         xcb_atom_t XcbAtoms::*atom;
     };
-#define GV_ATOM(name)                                                                                        \
-    Name {                                                                                                   \
-#name, &XcbAtoms::name                                                                               \
-    }
+    // clang-format off
+#define GV_ATOM(name) Name { #name, &XcbAtoms::name }
+    // clang-format on
     constexpr std::array names {
         GV_ATOM(WM_PROTOCOLS),
         GV_ATOM(WM_DELETE_WINDOW),

@@ -43,7 +43,8 @@ public:
     // window is enlarged by the desktop's whole-number factor, kept small
     // enough for `largest_artwork` to fit the display. `program` names the
     // windows' class (WM_CLASS) and the layer's own messages.
-    static ErrorOr<std::unique_ptr<XcbWindowSystem>> open(std::string_view program, Size largest_artwork = {});
+    static ErrorOr<std::unique_ptr<XcbWindowSystem>> open(std::string_view program,
+                                                          Size largest_artwork = {});
     XcbWindowSystem(Private, xcb_connection_t*);
     ~XcbWindowSystem() override;
     XcbWindowSystem(const XcbWindowSystem&) = delete;
@@ -99,8 +100,8 @@ private:
     bool m_geometry_stale { false };
     bool m_randr_monitors { false }; // RandR 1.5 reports monitors
     std::uint8_t m_randr_first_event { 0 };
-    std::uint32_t m_wm_selection { 0 }; // owned by the window manager, if one runs
-    std::string m_startup_id;         // the launch to report complete, until it is
+    std::uint32_t m_wm_selection { 0 };   // owned by the window manager, if one runs
+    std::string m_startup_id;             // the launch to report complete, until it is
     std::vector<std::uint32_t> m_keysyms; // by key code from m_min_keycode, m_keysyms_per_code each
     std::uint8_t m_min_keycode { 0 };
     std::uint8_t m_keysyms_per_code { 0 };
@@ -115,10 +116,10 @@ private:
     };
     std::vector<ReadyWindow> m_ready;
     std::vector<PlannedWindow> m_plan;
-    std::vector<XcbWindow*> m_windows;   // every live window
-    std::vector<XcbWindow*> m_stack;     // shown windows, the last raised last
-    std::vector<std::uint32_t> m_ours;   // every X window made, for telling echoes of their end from faults
-    int m_default_places { 0 };          // new windows placed by the cascade so far
+    std::vector<XcbWindow*> m_windows; // every live window
+    std::vector<XcbWindow*> m_stack;   // shown windows, the last raised last
+    std::vector<std::uint32_t> m_ours; // every X window made, for telling echoes of their end from faults
+    int m_default_places { 0 };        // new windows placed by the cascade so far
     std::string m_program;
 };
 

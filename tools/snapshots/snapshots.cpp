@@ -6,10 +6,10 @@
 // as a desktop that scales by N shows it.
 #include "framework/Application.h"
 #include "framework/AssetStore.h"
+#include "framework/Enlarge.h"
 #include "framework/EventLoop.h"
 #include "framework/headless/HeadlessDesktop.h"
 #include "framework/platform/FreeTypeFonts.h"
-#include "framework/Enlarge.h"
 #include "framework/platform/PictureFileDecoder.h"
 #include "screens/Guide.h"
 
