@@ -102,7 +102,9 @@ TEST(Keys, EachKeyDoesWhatItsControlDoesAndOthersNothing) {
         keys.desktop.press_key(c.key);
         if (c.mouse) c.mouse(mouse);
         EXPECT_EQ(keys.loaded_screens(), mouse.loaded_screens());
-        if (!c.mouse) EXPECT_EQ(keys.loaded_screens(), before) << "a key with no entry changes nothing";
+        if (!c.mouse) {
+            EXPECT_EQ(keys.loaded_screens(), before) << "a key with no entry changes nothing";
+        }
         const gv::Bitmap a = keys.desktop.compose(), b = mouse.desktop.compose();
         ASSERT_EQ(a.size(), b.size());
         EXPECT_TRUE(std::equal(a.data(), a.data() + std::size_t(a.width()) * a.height(), b.data()))
