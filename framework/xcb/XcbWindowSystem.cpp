@@ -256,7 +256,10 @@ public:
     XcbSharedMemory(xcb_connection_t* c, xcb_window_t root, bool root_is_ours)
         : m_connection(c)
         , m_root(root)
-        , m_root_is_ours(root_is_ours) {}
+        , m_root_is_ours(root_is_ours) {
+        // give_back() runs in destructors: it must never allocate.
+        m_spare.reserve(kSpares + 1);
+    }
 
     // Null when the memory cannot be had or the server will not attach it
     // (a server on another machine): the caller then presents another way.
@@ -286,7 +289,13 @@ public:
             m_refused = true;
             return nullptr;
         }
-        auto segment = std::make_unique<SharedSegment>();
+        // Short of memory, the window is presented without a segment.
+        std::unique_ptr<SharedSegment> segment(new (std::nothrow) SharedSegment);
+        if (!segment) {
+            xcb_shm_detach(m_connection, id);
+            shmdt(address);
+            return nullptr;
+        }
         segment->connection = m_connection;
         segment->id = id;
         segment->address = address;
@@ -657,23 +666,26 @@ private:
                           std::int16_t(out.y), 24, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, m_segment->id, 0);
     }
 
-    // Without shared memory: the rectangle, widened, in requests of rows
-    // that fit the server's largest request.
+    // Without shared memory: the rectangle, widened, through the system's
+    // staging memory, made at the start so that a paint never allocates: in
+    // strips of columns and rows that fit it and the server's largest request.
     void put_plain(const Bitmap& picture, Rect d) {
         const int f = m_system.m_scale;
-        const int width = d.width * f;
-        const std::size_t row_bytes = std::size_t(width) * 4;
-        const int rows_per_request =
-            std::max<int>(f, int((m_system.m_max_request_bytes - 64) / row_bytes) / f * f);
-        for (int y = d.y; y < d.bottom();) {
-            const int source_rows = std::min(d.bottom() - y, std::max(1, rows_per_request / f));
-            m_staging.resize(std::size_t(width) * std::size_t(source_rows) * f);
-            enlarge(picture, { d.x, y, d.width, source_rows }, f, m_staging.data(), width);
-            xcb_put_image(m_system.m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_x, m_system.m_gc,
-                          std::uint16_t(width), std::uint16_t(source_rows * f), std::int16_t(d.x * f),
-                          std::int16_t(y * f), 0, 24, std::uint32_t(m_staging.size() * 4),
-                          reinterpret_cast<const std::uint8_t*>(m_staging.data()));
-            y += source_rows;
+        const std::size_t room =
+            std::min(XcbWindowSystem::kStagingPixels, std::size_t(m_system.m_max_request_bytes - 64) / 4);
+        const int columns = std::clamp(int(room / std::size_t(f * f)), 1, d.width);
+        const int rows = std::max(1, int(room / std::size_t(columns * f * f)));
+        Rgb* staging = m_system.m_staging.get();
+        for (int x = d.x; x < d.right(); x += columns) {
+            const int width = std::min(columns, d.right() - x);
+            for (int y = d.y; y < d.bottom(); y += rows) {
+                const int height = std::min(rows, d.bottom() - y);
+                enlarge(picture, { x, y, width, height }, f, staging, width * f);
+                xcb_put_image(m_system.m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_x, m_system.m_gc,
+                              std::uint16_t(width * f), std::uint16_t(height * f), std::int16_t(x * f),
+                              std::int16_t(y * f), 0, 24, std::uint32_t(width * f * height * f * 4),
+                              reinterpret_cast<const std::uint8_t*>(staging));
+            }
         }
     }
 
@@ -695,7 +707,6 @@ private:
     std::optional<std::chrono::steady_clock::time_point> m_minimise_checked_at;
     std::unique_ptr<SharedSegment> m_segment;
     Size m_segment_size;
-    std::vector<Rgb> m_staging;
 };
 
 // [window system]
@@ -796,6 +807,7 @@ Status XcbWindowSystem::set_up(int screen_number, Size largest_artwork) {
     xcb_create_gc(c, m_gc, scratch, 0, nullptr);
     xcb_free_pixmap(c, scratch);
     m_max_request_bytes = xcb_get_maximum_request_length(c) * 4;
+    m_staging = std::make_unique_for_overwrite<Rgb[]>(kStagingPixels);
     // ICCCM: a window manager owns WM_S<screen>.
     const std::string selection = "WM_S" + std::to_string(screen_number);
     if (xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(

@@ -107,6 +107,9 @@ private:
     std::uint8_t m_keysyms_per_code { 0 };
     int m_scale { 1 };
     std::uint32_t m_max_request_bytes { 0 };
+    // Pictures presented without shared memory pass through this, widened.
+    static constexpr std::size_t kStagingPixels = 64 * 1024;
+    std::unique_ptr<Rgb[]> m_staging;
     std::uint32_t m_last_user_time { 0 }; // of the last button event, for activation requests
 
     // Made ahead of their screens' loads, hidden, with what was asked of them.

@@ -2,11 +2,16 @@
 # The built program on a desktop that scales by 2 (Xft.dpi 192): every window
 # twice its size and centred, every pixel an exact 2 x 2 block of what the
 # program drew, input at the scaled places acting as at factor 1; and at
-# 96 dpi, or where GDK_SCALE says 1, nothing scaled.
-#   scaled.sh <grimveil-guide> <xpixel>
+# 96 dpi, or where GDK_SCALE says 1, nothing scaled. With no-shm, the
+# scaled desktop is a server without shared memory (as one on another
+# machine is), where the pictures go in requests of their own; the
+# reference stays one painted through shared memory.
+#   scaled.sh <grimveil-guide> <xpixel> [no-shm]
 set -euo pipefail
 guide=$1
 xpixel=$2
+server_args=()
+[[ ${3:-} == no-shm ]] && server_args=(-extension MIT-SHM)
 here=$(dirname "$0")
 # shellcheck source=xvfb.sh
 source "$here/xvfb.sh"
@@ -29,7 +34,8 @@ sleep 0.5
 stop_guide
 
 # 2. Xft.dpi 192 on a display with room for the artwork twice over.
-start_xvfb 2048x1536
+start_xvfb 2048x1536 "${server_args[@]}"
+if ((${#server_args[@]})) && xdpyinfo | grep -q MIT-SHM; then fail "the server still offers shared memory"; fi
 echo "Xft.dpi: 192" | xrdb -nocpp -merge
 start_guide
 poll 10 has_window "$splash_title" || fail "no splash: $(program_report "$app_pid")"

@@ -31,12 +31,12 @@ poll() {
 
 # Starts Xvfb on a free display, 1024 x 768 unless told, and exports DISPLAY.
 # It keeps what clients set on the root window (resources) when the last
-# of them goes.
+# of them goes. Further arguments go to Xvfb.
 start_xvfb() {
   # A file of its own each time: a second server must not be read off the first's.
   local number
   number=$(mktemp -p "$work" display.XXXXXX)
-  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp -noreset 3>"$number" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp -noreset "${@:2}" 3>"$number" 2>"$work/xvfb.log" &
   pids+=($!)
   poll 20 test -s "$number" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
   export DISPLAY=":$(head -n1 "$number")"
