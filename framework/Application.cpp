@@ -307,15 +307,9 @@ bool Application::prepare_next(std::span<const PlannedWindow> planned) {
     for (const PlannedWindow& p : planned) {
         std::size_t& cursor = m_prepare_cursor[std::size_t(p.spec.screen)];
         if (cursor == kPrepared) continue;
-        // Only ahead of time: short of memory, the screen's own load tries
-        // again, in its handler, and reports.
-        bool more = false;
-        try {
-            more = nth_need(*m_registry[std::size_t(p.spec.screen)].layout, cursor++, m_platform.pictures,
-                            m_platform.fonts);
-        } catch (const std::bad_alloc&) {
-        }
-        if (more) return true;
+        if (nth_need(*m_registry[std::size_t(p.spec.screen)].layout, cursor++, m_platform.pictures,
+                     m_platform.fonts))
+            return true;
         cursor = kPrepared;
     }
     return false;

@@ -1,6 +1,8 @@
 #include "EventLoop.h"
 
 #include <algorithm>
+#include <new>
+#include <type_traits>
 
 namespace gv {
 
@@ -17,6 +19,22 @@ bool same_plan(const std::vector<PlannedWindow>& a, const std::vector<PlannedWin
     return std::ranges::equal(a, b, [](const PlannedWindow& x, const PlannedWindow& y) {
         return x.spec.screen == y.spec.screen && x.at == y.at;
     });
+}
+
+// Work done ahead of time is a speed-up: short of memory it is left undone,
+// and the load it would have sped up fails in its own handler, which reports.
+// True when the work did something and wants to go on.
+bool ahead(auto&& work) {
+    try {
+        if constexpr (std::is_void_v<decltype(work())>) {
+            work();
+            return false;
+        } else {
+            return work();
+        }
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
 }
 
 } // namespace
@@ -47,7 +65,7 @@ int EventLoop::go(std::optional<std::int64_t> until) {
     while (!m_app.finished()) {
         m_app.tick(m_clock.now_ms());
         if (m_app.finished()) break;
-        replan();
+        ahead([&] { replan(); });
         const std::int64_t now = m_clock.now_ms();
         if (until && now >= *until) break;
         const std::optional<std::int64_t> due = m_app.next_deadline();
@@ -64,7 +82,8 @@ int EventLoop::go(std::optional<std::int64_t> until) {
         if (!timeout || *timeout >= kPreparationRoom) {
             // Input first, then one piece of preparation, then look again.
             waited = m_windows.wait(0);
-            if (waited == WaitResult::TimedOut && (m_app.prepare_next(m_plan) || m_windows.prepare_next()))
+            if (waited == WaitResult::TimedOut &&
+                ahead([&] { return m_app.prepare_next(m_plan) || m_windows.prepare_next(); }))
                 continue;
             if (waited == WaitResult::TimedOut) waited = m_windows.wait(timeout);
         } else {
@@ -74,8 +93,10 @@ int EventLoop::go(std::optional<std::int64_t> until) {
         if (waited == WaitResult::Lost) return 1;
         if (waited == WaitResult::TimedOut && warm_first) {
             m_warmed = due;
-            m_app.warm(m_plan, *due);
-            m_windows.warm(*due);
+            ahead([&] {
+                m_app.warm(m_plan, *due);
+                m_windows.warm(*due);
+            });
         }
     }
     return 0;

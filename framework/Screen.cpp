@@ -267,6 +267,9 @@ void Screen::attach(std::unique_ptr<Window> window) {
 
 void Screen::show() {
     if (m_shown) return;
+    // The memory to paint in first: short of it, the step fails with the
+    // window still hidden, rather than a window on screen with no picture.
+    resize_surface(m_window->client_size());
     m_window->show(m_state);
     resize_surface(m_window->client_size());
     m_shown = true;

@@ -20,13 +20,16 @@ public:
         : m_clock(clock) {}
     std::optional<gv::Bitmap> picture(std::span<const unsigned char> bytes) const override {
         m_at.push_back(m_clock.now_ms());
+        if (short_of_memory) throw std::bad_alloc();
         return m_real.picture(bytes);
     }
     std::vector<gv::IconImage> icon(std::span<const unsigned char> bytes) const override {
         m_at.push_back(m_clock.now_ms());
+        if (short_of_memory) throw std::bad_alloc();
         return m_real.icon(bytes);
     }
     const std::vector<std::int64_t>& at() const { return m_at; }
+    bool short_of_memory { false };
 
 private:
     const gv::Clock& m_clock;
@@ -41,6 +44,7 @@ struct TimedGuide {
         app.set_program_icon(program_icon());
     }
     int run() { return gv::EventLoop(app, desktop, clock).run(); }
+    void run_for(std::int64_t ms) { gv::EventLoop(app, desktop, clock).run_for(ms); }
     gv::VirtualClock clock;
     gv::HeadlessDesktop desktop;
     TimedDecoder decoder { clock };
@@ -88,6 +92,26 @@ TEST(EventLoop, DecodesTheMainMenuAheadOfTheSplashsHandOver) {
     EXPECT_GT(at.size(), for_the_splash) << "the main menu's pictures were decoded at all";
     EXPECT_TRUE(std::ranges::all_of(at, [](std::int64_t t) { return t < 5500; }))
         << "last decode at " << at.back() << " ms";
+}
+
+TEST(EventLoop, PreparationShortOfMemoryIsLeftUndoneAndTheTickReports) {
+    TimedGuide guide;
+    ASSERT_TRUE(guide.app.start(start_screen()).is_ok());
+    // Every decode after the splash's runs out of memory: the preparation
+    // and the warm-up give up quietly, the hand-over's own load reports.
+    guide.decoder.short_of_memory = true;
+    guide.run_for(6000);
+    EXPECT_GT(guide.decoder.at().size(), 1u) << "the main menu's pictures were asked for";
+    EXPECT_EQ(guide.errors, std::vector<std::string> { "splashBDD_Timer1_Timer: out of memory" });
+    EXPECT_NE(guide.app.loaded(index_of(ScreenId::splashBDD)), nullptr) << "the splash stays";
+    // Memory back, the splash's timer hands over at its next tick.
+    guide.decoder.short_of_memory = false;
+    guide.run_for(5500);
+    const gv::Screen* menu = guide.app.loaded(index_of(ScreenId::Main001));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->shown());
+    EXPECT_EQ(guide.app.loaded(index_of(ScreenId::splashBDD)), nullptr);
+    EXPECT_EQ(guide.errors.size(), 1u);
 }
 
 TEST(EventLoop, TouchesWhatATickBringsUpAgainJustBeforeIt) {

@@ -286,6 +286,24 @@ TEST_F(Lifetime, RunningOutOfMemoryFailsTheStepLikeAnyFailure) {
     EXPECT_TRUE(shown(kB)) << "the program goes on";
 }
 
+TEST_F(Lifetime, ScreenWithoutMemoryToPaintInStaysHiddenUntilAskedAgain) {
+    program.desktop.run_out_of_memory_at_next_canvas();
+    click_start("Fail");
+    ASSERT_EQ(program.errors.size(), 1u);
+    EXPECT_EQ(program.errors[0], "Start_Fail_Click: out of memory");
+    EXPECT_FALSE(shown(kC));
+    const auto hidden = program.desktop.window(kC);
+    EXPECT_TRUE(!hidden || !hidden->shown) << "no window on screen without its picture";
+    EXPECT_FALSE(loaded(kB)) << "the step after the failure did not run";
+    click_start("Fail");
+    EXPECT_EQ(program.errors.size(), 1u);
+    EXPECT_TRUE(shown(kC));
+    const auto window = program.desktop.window(kC);
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->shown);
+    EXPECT_GT(window->presents, 0);
+}
+
 TEST_F(Lifetime, ClickIsPressAndReleaseOverTheSameControl) {
     gv::Rect f = program.desktop.window(kStart)->frame;
     program.desktop.press({ f.x + 2, f.y + 2 });    // on SelfFirst

@@ -44,6 +44,10 @@ public:
     // Memory of the window's own, as a layer that shares it with the window
     // system offers, when the desktop is told to offer it.
     Rgb* canvas(Size size) override {
+        if (m_desktop.m_out_of_memory_at_next_canvas) {
+            m_desktop.m_out_of_memory_at_next_canvas = false;
+            throw std::bad_alloc();
+        }
         if (!m_desktop.m_offer_canvases) return nullptr;
         m_canvas.resize(std::size_t(size.width) * std::size_t(size.height));
         return m_canvas.data();

@@ -102,6 +102,8 @@ public:
     void fail_next_create() { m_fail_next_create = true; }
     // Makes the next create_window run out of memory.
     void run_out_of_memory_at_next_create() { m_out_of_memory_at_next_create = true; }
+    // Makes the next request for a window's memory to paint in run out.
+    void run_out_of_memory_at_next_canvas() { m_out_of_memory_at_next_canvas = true; }
     // Windows offer memory of their own to paint in, as memory shared with a
     // window system is.
     void offer_canvases() { m_offer_canvases = true; }
@@ -120,6 +122,7 @@ private:
     int m_windows_made { 0 };
     bool m_fail_next_create { false };
     bool m_out_of_memory_at_next_create { false };
+    bool m_out_of_memory_at_next_canvas { false };
     bool m_offer_canvases { false };
     std::vector<std::string> m_journal;
     HeadlessWindow* m_pressed_in { nullptr };

@@ -6,13 +6,17 @@
 #   - it ends before the main menu comes up, with exactly one line on stderr
 #     and a status from 1 to 127 (the dynamic loader's line and its 127
 #     included);
+#   - or the splash stays: its hand-over to the main menu fails at each of
+#     its ticks, each time with the line "splashBDD_Timer1_Timer: <reason>"
+#     and nothing else, and SIGTERM ends it with status 0;
 #   - or it comes up and goes on until the exit click, which ends it with
 #     status 0. Meanwhile each of the two other clicks either shows its
-#     window or adds one line "<handler>: <reason>" on stderr, the handler
+#     window or adds a line "<handler>: <reason>" on stderr, the handler
 #     being one the click runs: Main001_ClickCredits_Click for Credits,
 #     Main001_ClickMoves_Click or the loading notice's
 #     MovesLoading_Timer1_Timer for the grid. Nothing else is said, and no
-#     handler twice.
+#     click's handler twice (a timer's runs again at its next tick, and
+#     reports again).
 # Anything else fails: a status of 128 or more (a signal, a core dump), an
 # end after the main menu came up other than by the exit click, a line of
 # another form, or no window, line or end within a step's deadline. The
@@ -65,7 +69,7 @@ step() {
   fi
 }
 
-came_up() { ! running || has_window "$main_title"; }
+came_up() { ! running || has_window "$main_title" || (($(lines) >= 2)); }
 try_limit() {
   mb=$1
   outcome=start
@@ -76,8 +80,18 @@ try_limit() {
   ) 2>"$work/guide.err" &
   app_pid=$!
   pids+=("$app_pid")
-  poll 20 came_up || fail "$mb MB: neither the main menu nor an end within 20 s: $(program_report "$app_pid")"
+  poll 20 came_up || fail "$mb MB: neither the main menu, an end nor two lines within 20 s: $(program_report "$app_pid")"
   running || ended "ended at start"
+  if ! has_window "$main_title"; then
+    ! grep -Evq '^splashBDD_Timer1_Timer: .+$' "$work/guide.err" || fail "$mb MB: at the splash, said: $(said)"
+    kill -TERM "$app_pid"
+    local status=0
+    await_end "$app_pid" 2 || fail "$mb MB: at the splash, still running 2 s after SIGTERM"
+    wait "$app_pid" || status=$?
+    ((status == 0)) || fail "$mb MB: at the splash, status $status after SIGTERM: $(said)"
+    pass "$mb MB: the splash stays, the hand-over said to fail at each of $(lines) ticks; SIGTERM ends it with status 0"
+    return 0
+  fi
   outcome="main menu"
   step credits "$credits_title" 78 342
   step grid "$grid_title" 78 238
@@ -87,7 +101,8 @@ try_limit() {
   wait "$app_pid" || status=$?
   ((status == 0)) || ended "ended at the exit click" "$status"
   ! grep -Evq "$handler_line" "$work/guide.err" || fail "$mb MB: said: $(said)"
-  [[ -z $(cut -d: -f1 "$work/guide.err" | sort | uniq -d) ]] || fail "$mb MB: a handler reported twice: $(said)"
+  [[ -z $(cut -d: -f1 "$work/guide.err" | grep -v '_Timer$' | sort | uniq -d) ]] \
+    || fail "$mb MB: a click's handler reported twice: $(said)"
   pass "$mb MB: $outcome, status 0 at the exit click"
 }
 
