@@ -765,9 +765,76 @@ std::optional<xcb_visualid_t> find_visual(const xcb_setup_t* setup, const xcb_sc
     return found;
 }
 
-std::string property_text(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property) {
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, window, property, XCB_ATOM_STRING, 0, 1 << 16), nullptr);
+std::vector<std::uint32_t> cardinals(xcb_connection_t* c, xcb_get_property_cookie_t asked) {
+    std::vector<std::uint32_t> values;
+    if (xcb_get_property_reply_t* reply = xcb_get_property_reply(c, asked, nullptr)) {
+        if (reply->format == 32) {
+            const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+            values.assign(data, data + xcb_get_property_value_length(reply) / 4);
+        }
+        std::free(reply);
+    }
+    return values;
+}
+
+// The questions whose answers make the desktop's geometry, asked together
+// and answered in one round trip.
+struct GeometryQuestions {
+    xcb_get_geometry_cookie_t root;
+    std::optional<xcb_randr_get_monitors_cookie_t> monitors;
+    xcb_get_property_cookie_t work_area;
+    xcb_get_property_cookie_t desktop;
+};
+
+GeometryQuestions ask_geometry(xcb_connection_t* c, xcb_window_t root, const XcbAtoms& atoms, bool monitors) {
+    GeometryQuestions q;
+    q.root = xcb_get_geometry(c, root);
+    if (monitors) q.monitors = xcb_randr_get_monitors(c, root, 1);
+    q.work_area = xcb_get_property(c, 0, root, atoms._NET_WORKAREA, XCB_ATOM_CARDINAL, 0, 4 * 64);
+    q.desktop = xcb_get_property(c, 0, root, atoms._NET_CURRENT_DESKTOP, XCB_ATOM_CARDINAL, 0, 1);
+    return q;
+}
+
+// Monitors only where the server speaks RandR 1.5: asked before its version
+// was known, the question may come back as an error, which is dropped.
+DesktopGeometry answer_geometry(xcb_connection_t* c, const GeometryQuestions& q, bool use_monitors) {
+    Size display { 800, 600 };
+    if (xcb_get_geometry_reply_t* root = xcb_get_geometry_reply(c, q.root, nullptr)) {
+        display = { root->width, root->height };
+        std::free(root);
+    }
+    std::vector<Monitor> monitors;
+    if (q.monitors) {
+        xcb_generic_error_t* error = nullptr;
+        xcb_randr_get_monitors_reply_t* reply = xcb_randr_get_monitors_reply(c, *q.monitors, &error);
+        std::free(error);
+        if (reply && use_monitors) {
+            for (auto it = xcb_randr_get_monitors_monitors_iterator(reply); it.rem;
+                 xcb_randr_monitor_info_next(&it))
+                monitors.push_back({ .bounds = { it.data->x, it.data->y, it.data->width, it.data->height },
+                                     .primary = it.data->primary != 0 });
+        }
+        std::free(reply);
+    }
+    const auto area = cardinals(c, q.work_area);
+    const auto desktop = cardinals(c, q.desktop);
+    const std::size_t at = 4 * (desktop.empty() ? 0 : desktop[0]);
+    if (area.size() >= at + 4) {
+        const Rect work { int(area[at]), int(area[at + 1]), int(area[at + 2]), int(area[at + 3]) };
+        if (monitors.empty()) monitors.push_back({ .bounds = { 0, 0, display.width, display.height } });
+        for (Monitor& m : monitors) m.work_area = work;
+    }
+    return DesktopGeometry(display, std::move(monitors));
+}
+
+xcb_get_keyboard_mapping_cookie_t ask_keyboard(xcb_connection_t* c) {
+    const xcb_setup_t* setup = xcb_get_setup(c);
+    return xcb_get_keyboard_mapping(c, setup->min_keycode,
+                                    std::uint8_t(setup->max_keycode - setup->min_keycode + 1));
+}
+
+std::string property_text(xcb_connection_t* c, xcb_get_property_cookie_t asked) {
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(c, asked, nullptr);
     if (!reply) return {};
     std::string text(static_cast<const char*>(xcb_get_property_value(reply)),
                      std::size_t(xcb_get_property_value_length(reply)));
@@ -796,9 +863,25 @@ Status XcbWindowSystem::set_up(int screen_number, Size largest_artwork) {
         m_colormap = xcb_generate_id(c);
         xcb_create_colormap(c, XCB_COLORMAP_ALLOC_NONE, m_colormap, m_root, m_visual);
     }
+    // Every question the start asks the server goes out before any answer
+    // is awaited: two round trips in all, not one a question.
+    xcb_prefetch_extension_data(c, &xcb_randr_id);
+    xcb_prefetch_extension_data(c, &xcb_shm_id);
+    xcb_prefetch_maximum_request_length(c);
+    // ICCCM: a window manager owns WM_S<screen>.
+    const std::string selection = "WM_S" + std::to_string(screen_number);
+    const xcb_intern_atom_cookie_t selection_asked =
+        xcb_intern_atom(c, 0, std::uint16_t(selection.size()), selection.c_str());
+    const xcb_get_property_cookie_t resources_asked =
+        xcb_get_property(c, 0, m_root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 0, 1 << 16);
+    const xcb_get_keyboard_mapping_cookie_t keyboard_asked = ask_keyboard(c);
     if (!intern_atoms(c, *m_atoms)) {
         return Status::failure("the X server at DISPLAY=" + std::string(display_name ? display_name : "") +
                                " closed the connection");
+    }
+    if (xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, selection_asked, nullptr)) {
+        m_wm_selection = reply->atom;
+        std::free(reply);
     }
     // One graphics context serves every window: all are of one depth.
     const xcb_pixmap_t scratch = xcb_generate_id(c);
@@ -808,32 +891,33 @@ Status XcbWindowSystem::set_up(int screen_number, Size largest_artwork) {
     xcb_free_pixmap(c, scratch);
     m_max_request_bytes = xcb_get_maximum_request_length(c) * 4;
     m_staging = std::make_unique_for_overwrite<Rgb[]>(kStagingPixels);
-    // ICCCM: a window manager owns WM_S<screen>.
-    const std::string selection = "WM_S" + std::to_string(screen_number);
-    if (xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-            c, xcb_intern_atom(c, 0, std::uint16_t(selection.size()), selection.c_str()), nullptr)) {
-        m_wm_selection = reply->atom;
-        std::free(reply);
-    }
     // Told of every change of the display: its monitors and modes, and the
     // work area panels leave free.
     const std::uint32_t root_events = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(c, m_root, XCB_CW_EVENT_MASK, &root_events);
-    if (const xcb_query_extension_reply_t* randr = xcb_get_extension_data(c, &xcb_randr_id);
-        randr && randr->present) {
-        if (xcb_randr_query_version_reply_t* version =
-                xcb_randr_query_version_reply(c, xcb_randr_query_version(c, 1, 5), nullptr)) {
-            m_randr_monitors = version->major_version > 1 || version->minor_version >= 5;
-            std::free(version);
-        }
+    const xcb_query_extension_reply_t* randr = xcb_get_extension_data(c, &xcb_randr_id);
+    const bool has_randr = randr && randr->present;
+    std::optional<xcb_randr_query_version_cookie_t> version_asked;
+    if (has_randr) {
+        // The server takes requests in order: the monitors asked after the
+        // version are answered at that version.
+        version_asked = xcb_randr_query_version(c, 1, 5);
         m_randr_first_event = randr->first_event;
         xcb_randr_select_input(c, m_root,
                                XCB_RANDR_NOTIFY_MASK_SCREEN_CHANGE | XCB_RANDR_NOTIFY_MASK_CRTC_CHANGE |
                                    XCB_RANDR_NOTIFY_MASK_OUTPUT_CHANGE |
                                    XCB_RANDR_NOTIFY_MASK_RESOURCE_CHANGE);
     }
-    m_geometry = read_geometry();
-    read_keyboard();
+    const GeometryQuestions geometry_asked = ask_geometry(c, m_root, *m_atoms, has_randr);
+    if (version_asked) {
+        if (xcb_randr_query_version_reply_t* version =
+                xcb_randr_query_version_reply(c, *version_asked, nullptr)) {
+            m_randr_monitors = version->major_version > 1 || version->minor_version >= 5;
+            std::free(version);
+        }
+    }
+    m_geometry = answer_geometry(c, geometry_asked, m_randr_monitors);
+    read_keyboard(keyboard_asked.sequence);
     // Said once to whoever launched us, at the first window on screen.
     if (const char* id = std::getenv("DESKTOP_STARTUP_ID"); id && *id) {
         m_startup_id = id;
@@ -842,8 +926,8 @@ Status XcbWindowSystem::set_up(int screen_number, Size largest_artwork) {
     if (const xcb_query_extension_reply_t* shm = xcb_get_extension_data(c, &xcb_shm_id); shm && shm->present)
         m_shared = std::make_unique<XcbSharedMemory>(c, m_root, m_visual == screen->root_visual);
     const char* gdk = std::getenv("GDK_SCALE");
-    m_scale = desktop_scale(gdk ? gdk : "", xft_dpi(property_text(c, m_root, XCB_ATOM_RESOURCE_MANAGER)),
-                            m_geometry, largest_artwork);
+    m_scale = desktop_scale(gdk ? gdk : "", xft_dpi(property_text(c, resources_asked)), m_geometry,
+                            largest_artwork);
     if (xcb_connection_has_error(c)) {
         return Status::failure("the X server at DISPLAY=" + std::string(display_name ? display_name : "") +
                                " closed the connection");
@@ -855,54 +939,12 @@ DesktopGeometry XcbWindowSystem::geometry() const {
     return m_geometry.divided(m_scale);
 }
 
-namespace {
-
-std::vector<std::uint32_t> cardinals(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property,
-                                     xcb_atom_t type, std::uint32_t count) {
-    std::vector<std::uint32_t> values;
-    if (xcb_get_property_reply_t* reply =
-            xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, type, 0, count), nullptr)) {
-        if (reply->format == 32) {
-            const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
-            values.assign(data, data + xcb_get_property_value_length(reply) / 4);
-        }
-        std::free(reply);
-    }
-    return values;
-}
-
-} // namespace
-
 // The display as it is now, in display pixels: the root's size, the
 // monitors RandR 1.5 reports (those the user declared included), and the
 // work area of the current desktop.
 DesktopGeometry XcbWindowSystem::read_geometry() {
-    xcb_connection_t* c = m_connection;
-    Size display { 800, 600 };
-    if (xcb_get_geometry_reply_t* root = xcb_get_geometry_reply(c, xcb_get_geometry(c, m_root), nullptr)) {
-        display = { root->width, root->height };
-        std::free(root);
-    }
-    std::vector<Monitor> monitors;
-    if (m_randr_monitors) {
-        if (xcb_randr_get_monitors_reply_t* reply =
-                xcb_randr_get_monitors_reply(c, xcb_randr_get_monitors(c, m_root, 1), nullptr)) {
-            for (auto it = xcb_randr_get_monitors_monitors_iterator(reply); it.rem;
-                 xcb_randr_monitor_info_next(&it))
-                monitors.push_back({ .bounds = { it.data->x, it.data->y, it.data->width, it.data->height },
-                                     .primary = it.data->primary != 0 });
-            std::free(reply);
-        }
-    }
-    const auto area = cardinals(c, m_root, m_atoms->_NET_WORKAREA, XCB_ATOM_CARDINAL, 4 * 64);
-    const auto desktop = cardinals(c, m_root, m_atoms->_NET_CURRENT_DESKTOP, XCB_ATOM_CARDINAL, 1);
-    const std::size_t at = 4 * (desktop.empty() ? 0 : desktop[0]);
-    if (area.size() >= at + 4) {
-        const Rect work { int(area[at]), int(area[at + 1]), int(area[at + 2]), int(area[at + 3]) };
-        if (monitors.empty()) monitors.push_back({ .bounds = { 0, 0, display.width, display.height } });
-        for (Monitor& m : monitors) m.work_area = work;
-    }
-    return DesktopGeometry(display, std::move(monitors));
+    return answer_geometry(m_connection, ask_geometry(m_connection, m_root, *m_atoms, m_randr_monitors),
+                           m_randr_monitors);
 }
 
 // The display changed: placement follows, and maximised windows cover
@@ -1255,16 +1297,17 @@ void XcbWindowSystem::dispatch(void* generic) {
 // The keyboard's mapping from key codes to symbols, through the core
 // protocol: the first symbol of each code is all the keys the program
 // answers to need.
+
 void XcbWindowSystem::read_keyboard() {
-    const xcb_setup_t* setup = xcb_get_setup(m_connection);
-    m_min_keycode = setup->min_keycode;
+    read_keyboard(ask_keyboard(m_connection).sequence);
+}
+
+void XcbWindowSystem::read_keyboard(unsigned int asked) {
+    m_min_keycode = xcb_get_setup(m_connection)->min_keycode;
     m_keysyms.clear();
     m_keysyms_per_code = 0;
-    xcb_get_keyboard_mapping_reply_t* reply = xcb_get_keyboard_mapping_reply(
-        m_connection,
-        xcb_get_keyboard_mapping(m_connection, setup->min_keycode,
-                                 std::uint8_t(setup->max_keycode - setup->min_keycode + 1)),
-        nullptr);
+    xcb_get_keyboard_mapping_reply_t* reply =
+        xcb_get_keyboard_mapping_reply(m_connection, xcb_get_keyboard_mapping_cookie_t { asked }, nullptr);
     if (!reply) return;
     const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(reply);
     m_keysyms.assign(syms, syms + xcb_get_keyboard_mapping_keysyms_length(reply));

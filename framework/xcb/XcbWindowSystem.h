@@ -87,6 +87,7 @@ private:
     bool allows_minimise(std::uint32_t x_window) const;
     void complete_startup(std::uint32_t x_window);
     void read_keyboard();
+    void read_keyboard(unsigned int asked); // the answer to a question already sent
     std::optional<Key> key_of(std::uint8_t code) const;
 
     xcb_connection_t* m_connection;
