@@ -76,10 +76,9 @@ Status Application::load(ScreenIndex i) {
 
     WindowSpec wanted = window_spec(layout, i);
     if (const std::string_view icon = icon_of(layout); !icon.empty()) {
-        const auto* images = m_platform.pictures.icon(icon);
-        if (!images || images->empty())
-            return Status::failure("icon " + std::string(icon) + " could not be decoded");
-        wanted.icon = &images->front();
+        auto images = m_platform.pictures.icon(icon);
+        if (!images) return images.status();
+        wanted.icon = &images.value()->front();
     }
     auto window = m_platform.windows.create_window(wanted, *this);
     if (!window) return Status::failure("no window for " + std::string(layout.name) + ": " + window.error());
@@ -258,7 +257,8 @@ namespace {
 // is past the last.
 bool nth_need(const ScreenLayout& layout, std::size_t n, PictureSource& pictures, FontProvider& fonts) {
     if (!layout.picture.empty() && n-- == 0) {
-        pictures.picture(layout.picture);
+        // One that cannot be had is reported when the screen loads.
+        (void)pictures.picture(layout.picture);
         return true;
     }
     for (const ControlRecord& c : layout.controls) {
@@ -269,7 +269,7 @@ bool nth_need(const ScreenLayout& layout, std::size_t n, PictureSource& pictures
             // One that cannot be had is reported when the screen loads.
             if (auto font = fonts.font(c.font)) font.value()->prepare(c.caption);
         } else
-            pictures.picture(c.picture);
+            (void)pictures.picture(c.picture);
         return true;
     }
     return false;
@@ -294,8 +294,7 @@ std::vector<PlannedWindow> Application::plan() const {
                 const ScreenLayout& layout = *m_registry[std::size_t(target)].layout;
                 WindowSpec wanted = window_spec(layout, target);
                 if (const std::string_view icon = icon_of(layout); !icon.empty())
-                    if (const auto* images = m_platform.pictures.icon(icon); images && !images->empty())
-                        wanted.icon = &images->front();
+                    if (auto images = m_platform.pictures.icon(icon)) wanted.icon = &images.value()->front();
                 planned.push_back({ std::move(wanted), timer.deadline });
             }
         }
@@ -320,10 +319,10 @@ void Application::warm(std::span<const PlannedWindow> planned, std::int64_t dead
         if (p.at != deadline || m_screens[std::size_t(p.spec.screen)]) continue;
         const ScreenLayout& layout = *m_registry[std::size_t(p.spec.screen)].layout;
         if (!layout.picture.empty())
-            if (const Bitmap* b = m_platform.pictures.picture(layout.picture)) b->warm();
+            if (auto b = m_platform.pictures.picture(layout.picture)) b.value()->warm();
         for (const ControlRecord& c : layout.controls)
             if (c.kind == ControlKind::PictureBox && !c.picture.empty())
-                if (const Bitmap* b = m_platform.pictures.picture(c.picture)) b->warm();
+                if (auto b = m_platform.pictures.picture(c.picture)) b.value()->warm();
     }
 }
 

@@ -10,23 +10,23 @@ const EmbeddedFile* AssetStore::file(std::string_view name) const {
     return nullptr;
 }
 
-const Bitmap* AssetStore::picture(std::string_view name) {
+ErrorOr<const Bitmap*> AssetStore::picture(std::string_view name) {
     if (auto it = m_pictures.find(name); it != m_pictures.end()) return it->second.get();
     const EmbeddedFile* f = file(name);
-    if (!f) return nullptr;
+    if (!f) return Status::failure("no picture named " + std::string(name));
     auto decoded = m_decoder.picture(f->bytes);
-    if (!decoded) return nullptr;
+    if (!decoded) return Status::failure("picture " + std::string(name) + " could not be decoded");
     auto& slot = m_pictures[std::string(name)];
     slot = std::make_unique<Bitmap>(std::move(*decoded));
     return slot.get();
 }
 
-const std::vector<IconImage>* AssetStore::icon(std::string_view name) {
+ErrorOr<const std::vector<IconImage>*> AssetStore::icon(std::string_view name) {
     if (auto it = m_icons.find(name); it != m_icons.end()) return &it->second;
     const EmbeddedFile* f = file(name);
-    if (!f) return nullptr;
+    if (!f) return Status::failure("no icon named " + std::string(name));
     auto images = m_decoder.icon(f->bytes);
-    if (images.empty()) return nullptr;
+    if (images.empty()) return Status::failure("icon " + std::string(name) + " could not be decoded");
     return &(m_icons[std::string(name)] = std::move(images));
 }
 

@@ -21,8 +21,8 @@ public:
         : m_files(files)
         , m_decoder(decoder) {}
 
-    const Bitmap* picture(std::string_view name) override;
-    const std::vector<IconImage>* icon(std::string_view name) override;
+    ErrorOr<const Bitmap*> picture(std::string_view name) override;
+    ErrorOr<const std::vector<IconImage>*> icon(std::string_view name) override;
 
     // The embedded file holding an asset, or null.
     const EmbeddedFile* file(std::string_view name) const;

@@ -2,6 +2,7 @@
 
 #include "Bitmap.h"
 #include "IconImage.h"
+#include "Status.h"
 
 #include <string_view>
 #include <vector>
@@ -12,9 +13,10 @@ namespace gv {
 class PictureSource {
 public:
     virtual ~PictureSource() = default;
-    // Null when the name is unknown or the picture does not decode.
-    virtual const Bitmap* picture(std::string_view name) = 0;
-    virtual const std::vector<IconImage>* icon(std::string_view name) = 0;
+    // A failure says which name and why: none such, or not decodable. A
+    // picture or icon given stays valid as long as the source.
+    virtual ErrorOr<const Bitmap*> picture(std::string_view name) = 0;
+    virtual ErrorOr<const std::vector<IconImage>*> icon(std::string_view name) = 0;
 };
 
 } // namespace gv

@@ -21,10 +21,9 @@ ErrorOr<std::unique_ptr<Screen>> Screen::build(const ScreenDefinition& definitio
     const auto records = definition.layout->controls;
     screen->m_controls.resize(records.size());
     if (!definition.layout->picture.empty()) {
-        screen->m_background = pictures.picture(definition.layout->picture);
-        if (!screen->m_background)
-            return Status::failure("picture " + std::string(definition.layout->picture) +
-                                   " could not be decoded");
+        auto background = pictures.picture(definition.layout->picture);
+        if (!background) return background.status();
+        screen->m_background = background.value();
     }
 
     for (std::size_t i = 0; i < records.size(); ++i) {
@@ -56,10 +55,9 @@ ErrorOr<std::unique_ptr<Screen>> Screen::build(const ScreenDefinition& definitio
 
         if (rec.kind == ControlKind::PictureBox) {
             if (!rec.picture.empty()) {
-                c.picture = pictures.picture(rec.picture);
-                if (!c.picture)
-                    return Status::failure("picture " + std::string(rec.picture) + " of " +
-                                           std::string(rec.name) + " could not be decoded");
+                auto picture = pictures.picture(rec.picture);
+                if (!picture) return Status::failure(picture.error() + " on " + std::string(rec.name));
+                c.picture = picture.value();
             }
             if (rec.auto_size == AutoSize::On && c.picture) {
                 c.rect.width = c.picture->width() + 2 * border;

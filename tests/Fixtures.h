@@ -42,11 +42,14 @@ public:
     void add(std::string name, gv::Bitmap b) {
         m_pictures[std::move(name)] = std::make_unique<gv::Bitmap>(std::move(b));
     }
-    const gv::Bitmap* picture(std::string_view name) override {
+    gv::ErrorOr<const gv::Bitmap*> picture(std::string_view name) override {
         auto it = m_pictures.find(std::string(name));
-        return it == m_pictures.end() ? nullptr : it->second.get();
+        if (it == m_pictures.end()) return gv::Status::failure("no picture named " + std::string(name));
+        return it->second.get();
     }
-    const std::vector<gv::IconImage>* icon(std::string_view) override { return nullptr; }
+    gv::ErrorOr<const std::vector<gv::IconImage>*> icon(std::string_view name) override {
+        return gv::Status::failure("no icon named " + std::string(name));
+    }
 
 private:
     std::map<std::string, std::unique_ptr<gv::Bitmap>> m_pictures;

@@ -19,6 +19,16 @@ namespace {
 
 using Bytes = std::span<const unsigned char>;
 
+// The picture, or null with the store's reason among the test's failures.
+const gv::Bitmap* picture_named(gv::PictureSource& store, std::string_view name) {
+    auto picture = store.picture(name);
+    if (!picture) {
+        ADD_FAILURE() << picture.error();
+        return nullptr;
+    }
+    return picture.value();
+}
+
 bool is_gif89a_256(Bytes b) {
     // "GIF89a", then the screen descriptor: a global colour table of 2^(n+1) entries.
     if (b.size() < 13 || std::string_view(reinterpret_cast<const char*>(b.data()), 6) != "GIF89a")
@@ -103,7 +113,7 @@ TEST_F(Assets, EveryPictureDecodesInItsFormat) {
         const gv::EmbeddedFile* f = store.file(name);
         ASSERT_NE(f, nullptr) << name << " is not built in";
         const std::string_view file = f->name;
-        const gv::Bitmap* decoded = store.picture(name);
+        const gv::Bitmap* decoded = picture_named(store, name);
         EXPECT_NE(decoded, nullptr) << name << " decodes";
         if (file.ends_with(".gif")) {
             EXPECT_TRUE(is_gif89a_256(f->bytes)) << name << ": GIF 89a with a 256-colour palette";
@@ -141,7 +151,7 @@ TEST_F(Assets, AutoSizeControlsAgreeWithTheirPictures) {
         for (const gv::ControlRecord& c : def.layout->controls) {
             if (c.kind != gv::ControlKind::PictureBox || c.auto_size != gv::AutoSize::On || c.picture.empty())
                 continue;
-            const gv::Bitmap* p = store.picture(c.picture);
+            const gv::Bitmap* p = picture_named(store, c.picture);
             ASSERT_NE(p, nullptr) << c.picture;
             const int border = c.has_border() ? 2 : 0;
             EXPECT_EQ(gv::twips_to_pixels(c.width), p->width() + border) << def.layout->name << "." << c.name;
@@ -178,7 +188,7 @@ TEST_F(Assets, PicturesHaveTheirFormatsAndSizes) {
         const gv::EmbeddedFile* f = store.file(name);
         ASSERT_NE(f, nullptr) << name << " is not built in";
         EXPECT_EQ(f->name, c.file) << name << " in its format";
-        const gv::Bitmap* p = store.picture(name);
+        const gv::Bitmap* p = picture_named(store, name);
         ASSERT_NE(p, nullptr) << name;
         EXPECT_EQ(p->size(), (gv::Size { c.width, c.height })) << name;
         if (f->name.ends_with(".bmp")) {
@@ -197,8 +207,8 @@ TEST_F(Assets, TheBitmapFrameHasTheJpegFramesPixels) {
     ASSERT_TRUE(jpeg && bmp);
     ASSERT_TRUE(jpeg->name.ends_with(".jpg")) << jpeg->name;
     ASSERT_TRUE(bmp->name.ends_with(".bmp")) << bmp->name;
-    const gv::Bitmap* a = store.picture(layouts::kPanel.frame);
-    const gv::Bitmap* b = store.picture("MovesDuvrin_Background");
+    const gv::Bitmap* a = picture_named(store, layouts::kPanel.frame);
+    const gv::Bitmap* b = picture_named(store, "MovesDuvrin_Background");
     ASSERT_TRUE(a && b);
     ASSERT_EQ(a->size(), b->size());
     int differing = 0;
@@ -266,7 +276,7 @@ TEST_F(Assets, FramesHaveTheirEdgesCloseMarkAndBlackField) {
     };
     for (const Frame& f : frames) {
         SCOPED_TRACE(f.panel.frame);
-        const gv::Bitmap* frame = store.picture(f.panel.frame);
+        const gv::Bitmap* frame = picture_named(store, f.panel.frame);
         ASSERT_NE(frame, nullptr);
         const int w = frame->width(), h = frame->height();
         ASSERT_EQ((gv::Size { w, h }), f.size);
@@ -358,7 +368,7 @@ TEST_F(Assets, TitlesAndHeadingsFillTheirPicturesUncut) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const gv::Bitmap* p = store.picture(c.name);
+        const gv::Bitmap* p = picture_named(store, c.name);
         ASSERT_NE(p, nullptr);
         const int w = p->width(), h = p->height();
         int lit_border = 0, wrong_hue = 0, white = 0, red = 0, ink = 0;
@@ -407,7 +417,7 @@ TEST_F(Assets, ArrowsPointTheirWay) {
         bool points_right;
     } cases[] = { { "Secrets001_Next", true }, { "Secrets001_Previous", false } };
     for (const Case& c : cases) {
-        const gv::Bitmap* p = store.picture(c.name);
+        const gv::Bitmap* p = picture_named(store, c.name);
         ASSERT_NE(p, nullptr) << c.name;
         auto inked_rows = [&](int x) {
             int n = 0;
@@ -441,7 +451,8 @@ TEST_F(Assets, IconsHaveTheirImages) {
             got.push_back({ e.width, e.colours });
         }
         EXPECT_EQ(got, c.sizes_and_colours) << c.name;
-        EXPECT_NE(store.icon(c.name), nullptr) << c.name << " decodes";
+        const auto icon = store.icon(c.name);
+        EXPECT_TRUE(icon) << icon.error();
     }
 }
 
@@ -449,8 +460,8 @@ TEST_F(Assets, HighlightTilesAreTheirPortraitsInARedFrame) {
     const gv::Rgb rings[] = { gv::rgb(255, 0, 0), gv::rgb(191, 0, 0), gv::rgb(127, 0, 0) };
     std::set<std::vector<gv::Rgb>> distinct;
     for (const auto& names : layouts::kFighterNames) {
-        const gv::Bitmap* portrait = store.picture(names.portrait_asset);
-        const gv::Bitmap* highlight = store.picture(names.highlight_asset);
+        const gv::Bitmap* portrait = picture_named(store, names.portrait_asset);
+        const gv::Bitmap* highlight = picture_named(store, names.highlight_asset);
         ASSERT_TRUE(portrait && highlight) << names.portrait_asset.view();
         ASSERT_EQ(portrait->size(), (gv::Size { 67, 61 }));
         ASSERT_EQ(highlight->size(), (gv::Size { 67, 61 }));
@@ -470,9 +481,32 @@ TEST_F(Assets, HighlightTilesAreTheirPortraitsInARedFrame) {
             distinct.insert(std::vector<gv::Rgb>(b->data(), b->data() + 67 * 61));
     }
     for (std::string_view blank : { "Moves001_imgBlank01", "Moves001_imgBlank02" })
-        distinct.insert(
-            std::vector<gv::Rgb>(store.picture(blank)->data(), store.picture(blank)->data() + 67 * 61));
+        distinct.insert(std::vector<gv::Rgb>(picture_named(store, blank)->data(),
+                                             picture_named(store, blank)->data() + 67 * 61));
     EXPECT_EQ(distinct.size(), 2u * layouts::kFighters + 2) << "no two tile pictures alike";
+}
+
+TEST(AssetStore, FailuresSayWhichNameAndWhy) {
+    static constexpr unsigned char kNotAPicture[] = { 'n', 'o', 't', ' ', 'a', ' ', 'j', 'p', 'e', 'g' };
+    static constexpr gv::EmbeddedFile kFiles[] = { { "Broken.jpg", kNotAPicture },
+                                                   { "Broken.ico", kNotAPicture } };
+    gv::PictureFileDecoder decoder;
+    gv::AssetStore store(kFiles, decoder);
+    struct Case {
+        std::string_view what, error;
+        bool icon;
+        std::string_view name;
+    } cases[] = {
+        { "an unknown picture", "no picture named Nowhere", false, "Nowhere" },
+        { "a picture that does not decode", "picture Broken could not be decoded", false, "Broken" },
+        { "an unknown icon", "no icon named Nowhere", true, "Nowhere" },
+        { "an icon that does not decode", "icon Broken could not be decoded", true, "Broken" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string error = c.icon ? store.icon(c.name).error() : store.picture(c.name).error();
+        EXPECT_EQ(error, c.error);
+    }
 }
 
 } // namespace

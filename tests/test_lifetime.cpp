@@ -447,10 +447,10 @@ TEST(LoadFailures, StopTheirHandlerAndAreReportedByName) {
         gv::ScreenIndex broken;
         std::string_view report;
     } cases[] = {
-        { 0, kPicture, "Opener_OpenPicture_Click: picture nowhere of Pic could not be decoded" },
-        { 10, kBackground, "Opener_OpenBackground_Click: picture nowhere could not be decoded" },
+        { 0, kPicture, "Opener_OpenPicture_Click: no picture named nowhere on Pic" },
+        { 10, kBackground, "Opener_OpenBackground_Click: no picture named nowhere" },
         { 20, kFont, "Opener_OpenFont_Click: no font can stand in for \"No Such Face\" on Text" },
-        { 30, kIcon, "Opener_OpenIcon_Click: icon nowhere could not be decoded" },
+        { 30, kIcon, "Opener_OpenIcon_Click: no icon named nowhere" },
     };
     const gv::Rect f = program.desktop.window(0)->frame;
     for (const Case& c : cases) {
