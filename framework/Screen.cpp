@@ -37,6 +37,9 @@ ErrorOr<std::unique_ptr<Screen>> Screen::build(const ScreenDefinition& definitio
             if (c.parent < 0 || c.parent >= int(i))
                 return Status::failure(std::string(rec.name) + ": its parent " + std::string(rec.parent) +
                                        " is not an earlier control");
+            if (records[std::size_t(c.parent)].kind != ControlKind::PictureBox)
+                return Status::failure(std::string(rec.name) + ": its parent " + std::string(rec.parent) +
+                                       " is not a picture control");
         }
         if (rec.kind == ControlKind::Timer) {
             screen->m_timers.push_back(int(i));

@@ -517,18 +517,36 @@ TEST(CodePage1252, TitlesBecomeUtf8) {
 namespace grimveil::testing {
 
 // A layout that never met the registry check fails to build with a reason,
-// rather than throwing out of the program.
-TEST(ScreenBuild, AnUnknownParentIsAFailureNotAnException) {
-    static constexpr gv::ControlRecord controls[] = {
+// rather than throwing out of the program or losing the control.
+TEST(ScreenBuild, AParentThatCannotHoldTheControlIsAFailure) {
+    static constexpr gv::ControlRecord unknown[] = {
         { .kind = gv::ControlKind::Label, .name = "Orphan", .parent = "Nowhere", .width = 10, .height = 10 },
     };
-    static constexpr gv::ScreenLayout layout { .name = "Broken", .caption = "", .controls = controls };
-    static const gv::ScreenDefinition definition { &layout, {} };
+    static constexpr gv::ControlRecord in_a_label[] = {
+        { .kind = gv::ControlKind::Label, .name = "Holder", .width = 10, .height = 10 },
+        { .kind = gv::ControlKind::Label, .name = "Inside", .parent = "Holder", .width = 10, .height = 10 },
+    };
+    static constexpr gv::ScreenLayout unknown_layout { .name = "Broken", .caption = "", .controls = unknown };
+    static constexpr gv::ScreenLayout label_layout { .name = "Broken",
+                                                     .caption = "",
+                                                     .controls = in_a_label };
+    static const gv::ScreenDefinition unknown_parent { &unknown_layout, {} };
+    static const gv::ScreenDefinition label_parent { &label_layout, {} };
+    struct Case {
+        const gv::ScreenDefinition& definition;
+        std::string_view problem;
+    };
+    const Case cases[] = {
+        { unknown_parent, "Orphan: its parent Nowhere is not an earlier control" },
+        { label_parent, "Inside: its parent Holder is not a picture control" },
+    };
     FixturePictures pictures;
     gv::FreeTypeFonts fonts { embedded_fonts(), font_substitutes() };
-    const auto built = gv::Screen::build(definition, pictures, fonts);
-    ASSERT_FALSE(built);
-    EXPECT_NE(built.error().find("Nowhere"), std::string::npos) << built.error();
+    for (const Case& c : cases) {
+        const auto built = gv::Screen::build(c.definition, pictures, fonts);
+        ASSERT_FALSE(built) << c.problem;
+        EXPECT_EQ(built.error(), c.problem);
+    }
 }
 
 } // namespace grimveil::testing
