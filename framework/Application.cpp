@@ -89,7 +89,7 @@ Status Application::load(ScreenIndex i) {
     // loads every page hidden, and they would hold their pictures twice.
     screen->attach(window.release_value());
     for (int t : screen->timers())
-        if (Control& c = screen->controls()[t]; c.enabled) arm(c);
+        if (Control& c = screen->controls()[t]; c.as_timer().enabled) arm(c);
 
     m_screens[i] = std::move(screen);
     ++m_loaded_count;
@@ -158,13 +158,13 @@ Status Application::perform(ScreenIndex own, const Step& step) {
             s->set_control_visible(step.target, false);
             break;
         case StepKind::EnableTimer:
-            if (!c.enabled) {
-                c.enabled = true;
+            if (!c.as_timer().enabled) {
+                c.as_timer().enabled = true;
                 arm(c);
             }
             break;
         case StepKind::DisableTimer:
-            c.enabled = false;
+            c.as_timer().enabled = false;
             break;
         default:
             break;
@@ -198,14 +198,15 @@ void Application::flush() {
 // [timers]
 
 void Application::arm(Control& timer) {
-    timer.deadline = m_platform.clock.now_ms() + timer.record->interval;
-    timer.sequence = ++m_timer_sequence;
+    TimerState& state = timer.as_timer();
+    state.deadline = m_platform.clock.now_ms() + timer.record->interval;
+    state.sequence = ++m_timer_sequence;
 }
 
 namespace {
 // An interval of 0 means a timer that never ticks, as on the platform it imitates.
 bool ticking(const Control& timer) {
-    return timer.enabled && timer.record->interval > 0;
+    return timer.as_timer().enabled && timer.record->interval > 0;
 }
 } // namespace
 
@@ -214,8 +215,8 @@ std::optional<std::int64_t> Application::next_deadline() const {
     for (const auto& s : m_screens) {
         if (!s) continue;
         for (int t : s->timers())
-            if (const Control& c = s->controls()[t]; ticking(c) && (!next || c.deadline < *next))
-                next = c.deadline;
+            if (const Control& c = s->controls()[t]; ticking(c) && (!next || c.as_timer().deadline < *next))
+                next = c.as_timer().deadline;
     }
     return next;
 }
@@ -228,9 +229,12 @@ void Application::tick(std::int64_t now) {
             if (!m_screens[i]) continue;
             for (int t : m_screens[i]->timers()) {
                 Control& c = m_screens[i]->controls()[t];
-                if (!ticking(c) || c.deadline > now) continue;
-                if (!due || c.deadline < due->deadline ||
-                    (c.deadline == due->deadline && c.sequence < due->sequence)) {
+                if (!ticking(c)) continue;
+                const TimerState& candidate = c.as_timer();
+                if (candidate.deadline > now) continue;
+                if (!due || candidate.deadline < due->as_timer().deadline ||
+                    (candidate.deadline == due->as_timer().deadline &&
+                     candidate.sequence < due->as_timer().sequence)) {
                     due = &c;
                     due_screen = ScreenIndex(i);
                 }
@@ -239,9 +243,10 @@ void Application::tick(std::int64_t now) {
         if (!due) return;
         // Ticks missed while the program was held up are not made up for.
         const int interval = due->record->interval;
-        due->deadline += interval;
-        if (due->deadline <= now) due->deadline += (now - due->deadline) / interval * interval + interval;
-        due->sequence = ++m_timer_sequence;
+        TimerState& timer = due->as_timer();
+        timer.deadline += interval;
+        if (timer.deadline <= now) timer.deadline += (now - timer.deadline) / interval * interval + interval;
+        timer.sequence = ++m_timer_sequence;
         const int index = int(due - m_screens[due_screen]->controls().data());
         if (const Handler* h = m_screens[due_screen]->handler_for(index, Event::Timer))
             run_handler(due_screen, *h);
@@ -295,7 +300,7 @@ std::vector<PlannedWindow> Application::plan() const {
                 WindowSpec wanted = window_spec(layout, target);
                 if (const std::string_view icon = icon_of(layout); !icon.empty())
                     if (auto images = m_platform.pictures.icon(icon)) wanted.icon = &images.value()->front();
-                planned.push_back({ std::move(wanted), timer.deadline });
+                planned.push_back({ std::move(wanted), timer.as_timer().deadline });
             }
         }
     }

@@ -10,7 +10,24 @@ namespace gv {
 
 namespace {
 constexpr int kNone = -2;
+
+std::variant<PictureState, LabelState, TimerState> state_for(const ControlRecord& rec) {
+    switch (rec.kind) {
+    case ControlKind::PictureBox:
+        return PictureState {};
+    case ControlKind::Label:
+        return LabelState {};
+    case ControlKind::Timer:
+        return TimerState { .enabled = rec.enabled };
+    }
+    VERIFY(false && "a control of no known kind");
 }
+} // namespace
+
+Control::Control(const ControlRecord& rec)
+    : record(&rec)
+    , visible(rec.visible)
+    , m_state(state_for(rec)) {}
 
 // [building]
 
@@ -19,7 +36,7 @@ ErrorOr<std::unique_ptr<Screen>> Screen::build(const ScreenDefinition& definitio
     auto screen = std::make_unique<Screen>(Key {});
     screen->m_definition = &definition;
     const auto records = definition.layout->controls;
-    screen->m_controls.resize(records.size());
+    screen->m_controls.reserve(records.size());
     if (!definition.layout->picture.empty()) {
         auto background = pictures.picture(definition.layout->picture);
         if (!background) return background.status();
@@ -28,10 +45,7 @@ ErrorOr<std::unique_ptr<Screen>> Screen::build(const ScreenDefinition& definitio
 
     for (std::size_t i = 0; i < records.size(); ++i) {
         const ControlRecord& rec = records[i];
-        Control& c = screen->m_controls[i];
-        c.record = &rec;
-        c.visible = rec.visible;
-        c.enabled = rec.enabled;
+        Control& c = screen->m_controls.emplace_back(rec);
         if (!rec.parent.empty()) {
             c.parent = find_control(records, rec.parent);
             if (c.parent < 0 || c.parent >= int(i))
@@ -46,10 +60,11 @@ ErrorOr<std::unique_ptr<Screen>> Screen::build(const ScreenDefinition& definitio
             continue;
         }
 
-        auto& siblings_pictures =
-            c.parent == kForm ? screen->m_top_pictures : screen->m_controls[c.parent].child_pictures;
+        auto& siblings_pictures = c.parent == kForm
+                                      ? screen->m_top_pictures
+                                      : screen->m_controls[c.parent].as_picture().child_pictures;
         auto& siblings_labels =
-            c.parent == kForm ? screen->m_top_labels : screen->m_controls[c.parent].child_labels;
+            c.parent == kForm ? screen->m_top_labels : screen->m_controls[c.parent].as_picture().child_labels;
         (rec.kind == ControlKind::PictureBox ? siblings_pictures : siblings_labels).push_back(int(i));
 
         const int border = rec.has_border() ? 1 : 0;
@@ -57,27 +72,29 @@ ErrorOr<std::unique_ptr<Screen>> Screen::build(const ScreenDefinition& definitio
                    twips_to_pixels(rec.height) };
 
         if (rec.kind == ControlKind::PictureBox) {
+            PictureState& p = c.as_picture();
             if (!rec.picture.empty()) {
                 auto picture = pictures.picture(rec.picture);
                 if (!picture) return Status::failure(picture.error() + " on " + std::string(rec.name));
-                c.picture = picture.value();
+                p.picture = picture.value();
             }
-            if (rec.auto_size == AutoSize::On && c.picture) {
-                c.rect.width = c.picture->width() + 2 * border;
-                c.rect.height = c.picture->height() + 2 * border;
+            if (rec.auto_size == AutoSize::On && p.picture) {
+                c.rect.width = p.picture->width() + 2 * border;
+                c.rect.height = p.picture->height() + 2 * border;
             }
         } else {
-            c.text = apply_mnemonics(rec.caption);
+            LabelState& l = c.as_label();
+            l.text = apply_mnemonics(rec.caption);
             if (!rec.caption.empty() || rec.auto_size == AutoSize::On) {
                 auto font = fonts.font(rec.font);
                 if (!font) return Status::failure(font.error() + " on " + std::string(rec.name));
-                c.font = font.value();
+                l.font = font.value();
                 if (rec.auto_size == AutoSize::On) {
-                    c.rect.width = c.font->text_width(c.text.text) + 2 * border;
-                    c.rect.height = c.font->line_height() + 2 * border;
-                    c.lines = { TextLine { 0, int(c.text.text.size()), c.font->text_width(c.text.text) } };
+                    c.rect.width = l.font->text_width(l.text.text) + 2 * border;
+                    c.rect.height = l.font->line_height() + 2 * border;
+                    l.lines = { TextLine { 0, int(l.text.text.size()), l.font->text_width(l.text.text) } };
                 } else {
-                    c.lines = wrap_text(*c.font, c.text.text, std::max(0, c.rect.width - 2 * border));
+                    l.lines = wrap_text(*l.font, l.text.text, std::max(0, c.rect.width - 2 * border));
                 }
             }
         }
@@ -109,11 +126,13 @@ const Handler* Screen::handler_for(int control, Event event) const {
 }
 
 std::span<const int> Screen::pictures_of(int container) const {
-    return container == kForm ? std::span<const int>(m_top_pictures) : m_controls[container].child_pictures;
+    return container == kForm ? std::span<const int>(m_top_pictures)
+                              : m_controls[container].as_picture().child_pictures;
 }
 
 std::span<const int> Screen::labels_of(int container) const {
-    return container == kForm ? std::span<const int>(m_top_labels) : m_controls[container].child_labels;
+    return container == kForm ? std::span<const int>(m_top_labels)
+                              : m_controls[container].as_picture().child_labels;
 }
 
 // [hit testing]: the same order as painting, read from the top: within a
@@ -187,11 +206,11 @@ void Screen::paint_picture_control(Painter& painter, const Control& c) const {
         PainterStateSaver inner_saver(painter);
         painter.clip_to(c.inner);
         const Rgb back = resolve(c.record->back_color);
-        if (c.picture) {
-            const Rect covered { c.inner.x, c.inner.y, c.picture->width(), c.picture->height() };
+        if (const Bitmap* picture = c.as_picture().picture) {
+            const Rect covered { c.inner.x, c.inner.y, picture->width(), picture->height() };
             for_each_uncovered(c.inner, std::span(&covered, 1),
                                [&](Rect piece) { painter.fill_rect(piece, back); });
-            painter.draw_bitmap(c.inner.origin(), *c.picture);
+            painter.draw_bitmap(c.inner.origin(), *picture);
         } else {
             painter.fill_rect(c.inner, back);
         }
@@ -202,16 +221,17 @@ void Screen::paint_picture_control(Painter& painter, const Control& c) const {
 
 void Screen::paint_label(Painter& painter, const Control& c) const {
     const ControlRecord& rec = *c.record;
+    const LabelState& label = c.as_label();
     PainterStateSaver saver(painter);
     painter.clip_to(c.screen_rect);
     if (rec.back_style == BackStyle::Opaque) painter.fill_rect(c.screen_rect, resolve(rec.back_color));
     if (rec.has_border()) painter.draw_border(c.screen_rect);
-    if (!c.font || c.text.text.empty()) return;
+    if (!label.font || label.text.text.empty()) return;
     painter.clip_to(c.inner);
     const Rgb color = resolve(rec.fore_color);
     int y = c.inner.y;
     std::vector<int> underlined;
-    for (const TextLine& line : c.lines) {
+    for (const TextLine& line : label.lines) {
         if (y >= c.inner.bottom()) break;
         int x = c.inner.x;
         if (rec.alignment == Alignment::Right)
@@ -219,11 +239,11 @@ void Screen::paint_label(Painter& painter, const Control& c) const {
         else if (rec.alignment == Alignment::Center)
             x = c.inner.x + (c.inner.width - line.width) / 2;
         underlined.clear();
-        for (int u : c.text.underlined)
+        for (int u : label.text.underlined)
             if (u >= line.start && u < line.start + line.length) underlined.push_back(u - line.start);
-        c.font->draw(painter, { x, y }, std::string_view(c.text.text).substr(line.start, line.length), color,
-                     underlined);
-        y += c.font->line_height();
+        label.font->draw(painter, { x, y }, std::string_view(label.text.text).substr(line.start, line.length),
+                         color, underlined);
+        y += label.font->line_height();
     }
 }
 

@@ -6,18 +6,46 @@
 #include "PictureSource.h"
 #include "ScreenDefinition.h"
 #include "Status.h"
+#include "Verify.h"
 #include "WindowSystem.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 namespace gv {
 
-// A control of a loaded screen: the layout record it was built from and the
-// little that handlers change (visibility, a timer's switch).
+// What a picture control holds beyond the common fields.
+struct PictureState {
+    const Bitmap* picture { nullptr };
+    std::vector<int> child_pictures; // layout order
+    std::vector<int> child_labels;
+};
+
+// What a label holds: its caption laid out in its font.
+struct LabelState {
+    const Font* font { nullptr };
+    DisplayText text;
+    std::vector<TextLine> lines;
+};
+
+// What a timer holds: its switch and when it next ticks.
+struct TimerState {
+    bool enabled { false };
+    std::int64_t deadline { 0 };
+    std::uint64_t sequence { 0 }; // orders timers due at the same moment
+};
+
+// A control of a loaded screen: the layout record it was built from, where it
+// lies, and the state of its kind. The state is made from the record's kind
+// and reached only as that kind: asking a label for its timer stops the
+// program rather than reading fields that mean nothing for it.
 struct Control {
+    explicit Control(const ControlRecord&);
+
     const ControlRecord* record { nullptr };
     int parent { kForm };
     Rect rect;         // pixels, relative to the parent's inner area, after AutoSize
@@ -25,21 +53,26 @@ struct Control {
     Rect visible_rect; // screen_rect cut to every ancestor's inner area
     Rect inner;        // client-area pixels inside the border
     bool visible { true };
-    // Picture controls
-    const Bitmap* picture { nullptr };
-    std::vector<int> child_pictures; // layout order
-    std::vector<int> child_labels;
-    // Labels
-    const Font* font { nullptr };
-    DisplayText text;
-    std::vector<TextLine> lines;
-    // Timers
-    bool enabled { false };
-    std::int64_t deadline { 0 };
-    std::uint64_t sequence { 0 }; // orders timers due at the same moment
 
     ControlKind kind() const { return record->kind; }
     std::string_view name() const { return record->name; }
+
+    PictureState& as_picture() { return state_as<PictureState>(*this); }
+    const PictureState& as_picture() const { return state_as<PictureState>(*this); }
+    LabelState& as_label() { return state_as<LabelState>(*this); }
+    const LabelState& as_label() const { return state_as<LabelState>(*this); }
+    TimerState& as_timer() { return state_as<TimerState>(*this); }
+    const TimerState& as_timer() const { return state_as<TimerState>(*this); }
+
+private:
+    template <typename State, typename Self>
+    static std::conditional_t<std::is_const_v<Self>, const State, State>& state_as(Self& self) {
+        auto* state = std::get_if<State>(&self.m_state);
+        VERIFY(state && "the control is of another kind");
+        return *state;
+    }
+
+    std::variant<PictureState, LabelState, TimerState> m_state;
 };
 
 // One loaded screen: its window, its controls built from the layout, the

@@ -350,7 +350,7 @@ TEST(FighterPagesOnScreen, EveryRowFitsAndTheFirstRowIsDrawnWhereTheRulePutsIt) 
         SCOPED_TRACE(std::string(s.name()));
         for (const gv::Control& c : s.controls()) {
             if (!is_row_label(*c.record)) continue;
-            EXPECT_EQ(c.lines.size(), 1u) << "one line: " << c.record->caption;
+            EXPECT_EQ(c.as_label().lines.size(), 1u) << "one line: " << c.record->caption;
             EXPECT_EQ(c.rect.width, gv::twips_to_pixels(c.record->width)) << c.record->caption;
             EXPECT_EQ(c.rect.height, gv::twips_to_pixels(c.record->height));
             EXPECT_LE(c.record->left + c.record->width, 10215 - 120) << c.record->caption;

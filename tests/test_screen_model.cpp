@@ -549,4 +549,50 @@ TEST(ScreenBuild, AParentThatCannotHoldTheControlIsAFailure) {
     }
 }
 
+// A control holds the state of its own kind alone: reaching another kind's
+// is a broken promise and stops the program where it happens.
+TEST(ControlKindsDeathTest, EachControlGivesOnlyItsOwnKindsState) {
+    static constexpr gv::ControlRecord controls[] = {
+        picture_box("Picture", {}, 0, 0, px(20), px(20), "yellow8"),
+        { .kind = gv::ControlKind::Label,
+          .name = "Label",
+          .parent = "Picture",
+          .width = px(10),
+          .height = px(10),
+          .caption = "&Go",
+          .font = layouts::kFixedsys9 },
+        { .kind = gv::ControlKind::Timer, .name = "Timer", .interval = 100, .enabled = true },
+    };
+    static constexpr gv::ScreenLayout layout { .name = "Kinds", .caption = "", .controls = controls };
+    static const gv::ScreenDefinition definition { &layout, {} };
+    FixturePictures pictures;
+    gv::FreeTypeFonts fonts { embedded_fonts(), font_substitutes() };
+    auto built = gv::Screen::build(definition, pictures, fonts);
+    ASSERT_TRUE(built) << built.error();
+    const std::unique_ptr<gv::Screen> screen = built.release_value();
+    const gv::Control& picture = *screen->find("Picture");
+    const gv::Control& label = *screen->find("Label");
+    const gv::Control& timer = *screen->find("Timer");
+
+    EXPECT_EQ(picture.as_picture().picture->width(), 8);
+    EXPECT_EQ(picture.as_picture().child_labels, std::vector { 1 });
+    EXPECT_EQ(label.as_label().text.text, "Go");
+    EXPECT_TRUE(timer.as_timer().enabled) << "switched as its record says";
+
+    struct Case {
+        const gv::Control& control;
+        std::string_view asked;
+        void (*reach)(const gv::Control&);
+    };
+    const auto as_picture = [](const gv::Control& c) { (void)c.as_picture(); };
+    const auto as_label = [](const gv::Control& c) { (void)c.as_label(); };
+    const auto as_timer = [](const gv::Control& c) { (void)c.as_timer(); };
+    const Case cases[] = {
+        { picture, "label", as_label }, { picture, "timer", as_timer },   { label, "picture", as_picture },
+        { label, "timer", as_timer },   { timer, "picture", as_picture }, { timer, "label", as_label },
+    };
+    for (const Case& c : cases)
+        EXPECT_DEATH(c.reach(c.control), "another kind") << c.control.name() << " as a " << c.asked;
+}
+
 } // namespace grimveil::testing

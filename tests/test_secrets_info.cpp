@@ -189,7 +189,7 @@ TEST_F(Pages, RowsLandByTheirRulesAndFitTheirBoxes) {
         for (const gv::Control& c : s.controls()) {
             if (!c.name().starts_with("Label")) continue;
             const gv::ControlRecord& r = *c.record;
-            EXPECT_LE(int(c.lines.size()) * 15, gv::twips_to_pixels(r.height) + 2)
+            EXPECT_LE(int(c.as_label().lines.size()) * 15, gv::twips_to_pixels(r.height) + 2)
                 << "not cut: " << r.caption;
             if (r.fore_color.value == 0x00E0E0E0) {
                 EXPECT_TRUE(r.caption.starts_with(": ")) << r.caption;
@@ -200,9 +200,9 @@ TEST_F(Pages, RowsLandByTheirRulesAndFitTheirBoxes) {
                     if (&o != &c && o.record->top == r.top && o.name().starts_with("Label")) remark = &o;
                 ASSERT_NE(remark, nullptr) << r.caption;
                 EXPECT_EQ(remark->record->left, 120 + 120 * gv::displayed_length(r.caption)) << r.caption;
-                EXPECT_EQ(c.lines.size(), 1u);
+                EXPECT_EQ(c.as_label().lines.size(), 1u);
             }
-            EXPECT_LE(r.left + c.lines.front().width * 15, 10215 - 120) << r.caption;
+            EXPECT_LE(r.left + c.as_label().lines.front().width * 15, 10215 - 120) << r.caption;
         }
     }
     menu("ClickContacting");
@@ -223,9 +223,11 @@ TEST_F(Pages, SecretsParagraphsFitAndRulesReachPastTheEdge) {
     const gv::Screen& s = *g.app.loaded(index_of(ScreenId::Secrets001));
     for (std::string_view name : { "Label1", "Label2", "Label3", "Label4", "Label5" }) {
         const gv::Control& c = *s.find(name);
-        ASSERT_NE(c.font, nullptr);
-        EXPECT_GE(c.lines.size(), 2u) << name << " fills its box";
-        EXPECT_LE(int(c.lines.size()) * c.font->line_height(), c.rect.height) << name << " is not cut";
+        const gv::LabelState& label = c.as_label();
+        ASSERT_NE(label.font, nullptr);
+        EXPECT_GE(label.lines.size(), 2u) << name << " fills its box";
+        EXPECT_LE(int(label.lines.size()) * label.font->line_height(), c.rect.height)
+            << name << " is not cut";
         if (name != "Label1") {
             EXPECT_TRUE(c.record->caption.ends_with("[cheat menu must be enabled]")) << name;
         }

@@ -55,7 +55,8 @@ TEST(Splash, RevealsOneLetterEvery500msAndHandsOverAt5500) {
             ASSERT_EQ(visible, i < k) << kChain[i] << " at " << t << " ms";
         }
         int chain_enabled = 0;
-        for (auto timer : kChainTimers) chain_enabled += g.control(ScreenId::splashBDD, timer).enabled;
+        for (auto timer : kChainTimers)
+            chain_enabled += g.control(ScreenId::splashBDD, timer).as_timer().enabled;
         ASSERT_EQ(chain_enabled, t < 3500 ? 1 : 0)
             << "one chain timer at a time, none after the word, at " << t;
     }
