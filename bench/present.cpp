@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     }
     const auto windows = opened.release_value();
     Ignored events;
-    gv::WindowSpec wanted;
+    gv::WindowRequest wanted;
     wanted.title = "present";
     wanted.client_size = { 800, 600 };
     auto created = windows->create_window(wanted, events);

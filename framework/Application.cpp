@@ -57,8 +57,8 @@ Status Application::start(ScreenIndex first) {
 namespace {
 
 // The window a screen asks for, without its icon.
-WindowSpec window_spec(const ScreenLayout& layout, ScreenIndex i) {
-    WindowSpec wanted;
+WindowRequest window_request(const ScreenLayout& layout, ScreenIndex i) {
+    WindowRequest wanted;
     wanted.title = std::string(layout.caption);
     wanted.client_size = { twips_to_pixels(layout.client_width), twips_to_pixels(layout.client_height) };
     wanted.start_position = layout.start_position;
@@ -74,7 +74,7 @@ Status Application::load(ScreenIndex i) {
     const ScreenDefinition& def = m_registry[i];
     const ScreenLayout& layout = *def.layout;
 
-    WindowSpec wanted = window_spec(layout, i);
+    WindowRequest wanted = window_request(layout, i);
     if (const std::string_view icon = icon_of(layout); !icon.empty()) {
         auto images = m_platform.pictures.icon(icon);
         if (!images) return images.status();
@@ -297,7 +297,7 @@ std::vector<PlannedWindow> Application::plan() const {
                 const auto target = ScreenIndex(step.target);
                 if (m_screens[std::size_t(target)]) continue;
                 const ScreenLayout& layout = *m_registry[std::size_t(target)].layout;
-                WindowSpec wanted = window_spec(layout, target);
+                WindowRequest wanted = window_request(layout, target);
                 if (const std::string_view icon = icon_of(layout); !icon.empty())
                     if (auto images = m_platform.pictures.icon(icon)) wanted.icon = &images.value()->front();
                 planned.push_back({ std::move(wanted), timer.as_timer().deadline });
@@ -309,9 +309,9 @@ std::vector<PlannedWindow> Application::plan() const {
 
 bool Application::prepare_next(std::span<const PlannedWindow> planned) {
     for (const PlannedWindow& p : planned) {
-        std::size_t& cursor = m_prepare_cursor[std::size_t(p.spec.screen)];
+        std::size_t& cursor = m_prepare_cursor[std::size_t(p.request.screen)];
         if (cursor == kPrepared) continue;
-        if (nth_need(*m_registry[std::size_t(p.spec.screen)].layout, cursor++, m_platform.pictures,
+        if (nth_need(*m_registry[std::size_t(p.request.screen)].layout, cursor++, m_platform.pictures,
                      m_platform.fonts))
             return true;
         cursor = kPrepared;
@@ -321,8 +321,8 @@ bool Application::prepare_next(std::span<const PlannedWindow> planned) {
 
 void Application::warm(std::span<const PlannedWindow> planned, std::int64_t deadline) {
     for (const PlannedWindow& p : planned) {
-        if (p.at != deadline || m_screens[std::size_t(p.spec.screen)]) continue;
-        const ScreenLayout& layout = *m_registry[std::size_t(p.spec.screen)].layout;
+        if (p.at != deadline || m_screens[std::size_t(p.request.screen)]) continue;
+        const ScreenLayout& layout = *m_registry[std::size_t(p.request.screen)].layout;
         if (!layout.picture.empty())
             if (auto b = m_platform.pictures.picture(layout.picture)) b.value()->warm();
         for (const ControlRecord& c : layout.controls)

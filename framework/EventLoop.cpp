@@ -17,7 +17,7 @@ constexpr std::int64_t kWarmLead = 10;
 
 bool same_plan(const std::vector<PlannedWindow>& a, const std::vector<PlannedWindow>& b) {
     return std::ranges::equal(a, b, [](const PlannedWindow& x, const PlannedWindow& y) {
-        return x.spec.screen == y.spec.screen && x.at == y.at;
+        return x.request.screen == y.request.screen && x.at == y.at;
     });
 }
 

@@ -27,7 +27,8 @@ void Font::draw(Painter& painter, Point at, std::string_view text, Rgb color,
     }
 }
 
-const FontSubstitute* choose_substitute(std::span<const FontSubstitute> substitutes, const FontSpec& asked) {
+const FontSubstitute* choose_substitute(std::span<const FontSubstitute> substitutes,
+                                        const FontRequest& asked) {
     auto nearest = [&](std::string_view face) -> const FontSubstitute* {
         const FontSubstitute* best = nullptr;
         for (const FontSubstitute& s : substitutes) {

@@ -16,11 +16,11 @@ namespace gv {
 // A font as a layout names it: the face, the size in hundredths of a point and
 // the weight (400 regular, 500 medium, 700 bold). An empty face is the
 // platform's default font.
-struct FontSpec {
+struct FontRequest {
     std::string_view face {};
     int centipoints { 825 };
     int weight { 400 };
-    friend constexpr bool operator==(const FontSpec&, const FontSpec&) = default;
+    friend constexpr bool operator==(const FontRequest&, const FontRequest&) = default;
 };
 
 struct Glyph {
@@ -94,7 +94,7 @@ struct FontSubstitute {
 // The substitute for a font: among the rows of its face, the one whose weight
 // is nearest, the heavier of two as near; a face without rows takes the
 // default font's, as a font mapper would. Null when neither has a row.
-const FontSubstitute* choose_substitute(std::span<const FontSubstitute>, const FontSpec&);
+const FontSubstitute* choose_substitute(std::span<const FontSubstitute>, const FontRequest&);
 
 // Finds or makes the font a layout asks for. Returns null when no face can stand in
 // for it; callers report that as a failure of the step that needed the font.
@@ -102,7 +102,7 @@ class FontProvider {
 public:
     virtual ~FontProvider() = default;
     // The font, or why none can stand in for it.
-    virtual ErrorOr<const Font*> font(const FontSpec&) = 0;
+    virtual ErrorOr<const Font*> font(const FontRequest&) = 0;
 };
 
 } // namespace gv

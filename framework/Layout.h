@@ -36,7 +36,7 @@ struct ControlRecord {
     bool visible { true };
     std::string_view caption {}; // labels, code page 1252
     std::string_view picture {}; // picture controls: an asset name
-    FontSpec font {};
+    FontRequest font {};
     OleColor fore_color { kDefaultForeColor };
     OleColor back_color { kDefaultBackColor };
     Border border { Border::KindDefault };

@@ -39,7 +39,7 @@ public:
     virtual void window_exposed(ScreenIndex screen) = 0;
 };
 
-struct WindowSpec {
+struct WindowRequest {
     std::string title;
     Size client_size;
     StartPosition start_position { StartPosition::CenterScreen };
@@ -53,7 +53,7 @@ struct WindowSpec {
 
 // A window a timer will bring up, and when, on the program's clock.
 struct PlannedWindow {
-    WindowSpec spec;
+    WindowRequest request;
     std::int64_t at { 0 };
 };
 
@@ -89,7 +89,7 @@ class WindowSystem {
 public:
     virtual ~WindowSystem() = default;
     // Input for the window goes to the events given here.
-    virtual ErrorOr<std::unique_ptr<Window>> create_window(const WindowSpec&, WindowEvents&) = 0;
+    virtual ErrorOr<std::unique_ptr<Window>> create_window(const WindowRequest&, WindowEvents&) = 0;
     // The windows timers will bring up, at moments when they should come
     // at once. A layer may keep ready what they will need, made again after
     // each use: by default, nothing.

@@ -207,7 +207,7 @@ TEST(InfoContentAddresses, EveryHostIsAReservedExampleDomain) {
 
 class InfoContentFit : public ::testing::Test {
 protected:
-    const gv::Font& font(const gv::FontSpec& asked) {
+    const gv::Font& font(const gv::FontRequest& asked) {
         auto f = m_fonts.font(asked);
         if (!f) throw std::runtime_error(f.error());
         return *f.value();
@@ -323,7 +323,7 @@ using InfoContentGlyphs = InfoContentFit;
 
 TEST_F(InfoContentGlyphs, EveryCharacterHasAGlyphInItsFace) {
     struct Texts {
-        gv::FontSpec font;
+        gv::FontRequest font;
         std::vector<std::string_view> captions;
     };
     std::vector<Texts> texts = {

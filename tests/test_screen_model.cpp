@@ -305,7 +305,7 @@ TEST_F(FontFixture, EveryFaceOfTheLayoutsHasItsOwnStandIn) {
     // A face missing from the table would fall back to the default and still
     // render, so name the file each one must come from.
     struct Case {
-        gv::FontSpec asked;
+        gv::FontRequest asked;
         std::string_view file;
     } cases[] = {
         { layouts::kFixedsys9, "ter-u14b_unicode.pcf" },
@@ -313,8 +313,8 @@ TEST_F(FontFixture, EveryFaceOfTheLayoutsHasItsOwnStandIn) {
         { layouts::kArial825Bold, "LiberationSans-Bold.ttf" },
         { layouts::kFuturaT1575Medium, "LeagueSpartan-Medium.otf" },
         { layouts::kMariageD36, "Blankenburg_UNZ1A.ttf" },
-        { gv::FontSpec {}, "LiberationSans-Bold.ttf" },
-        { gv::FontSpec { .face = "No Such Face" }, "LiberationSans-Bold.ttf" },
+        { gv::FontRequest {}, "LiberationSans-Bold.ttf" },
+        { gv::FontRequest { .face = "No Such Face" }, "LiberationSans-Bold.ttf" },
     };
     for (const Case& c : cases) {
         EXPECT_EQ(fonts.stand_in(c.asked), c.file) << "\"" << c.asked.face << "\"";
@@ -336,7 +336,7 @@ TEST(FontSubstitutes, AFaceTakesTheRowOfTheNearestWeight) {
         { .face = "", .file = "default.ttf", .weight = 400 },
     };
     struct Case {
-        gv::FontSpec asked;
+        gv::FontRequest asked;
         std::string_view file;
     } cases[] = {
         { { .face = "Face", .weight = 400 }, "regular.ttf" },

@@ -10,9 +10,9 @@ namespace gv {
 
 class HeadlessWindow final : public Window {
 public:
-    HeadlessWindow(HeadlessDesktop& desktop, const WindowSpec& wanted, WindowEvents& events)
+    HeadlessWindow(HeadlessDesktop& desktop, const WindowRequest& wanted, WindowEvents& events)
         : m_desktop(desktop)
-        , m_spec(wanted)
+        , m_request(wanted)
         , m_events(events)
         , m_frame { 0, 0, wanted.client_size.width, wanted.client_size.height }
         , m_has_icon(wanted.icon != nullptr)
@@ -24,20 +24,20 @@ public:
         m_normal_frame = m_frame;
     }
     ~HeadlessWindow() override {
-        m_desktop.m_journal.push_back("destroy " + m_spec.title);
+        m_desktop.m_journal.push_back("destroy " + m_request.title);
         m_desktop.remove(this);
     }
 
     void show(WindowState state) override {
         if (m_gone) return;
-        m_desktop.m_journal.push_back("show " + m_spec.title);
+        m_desktop.m_journal.push_back("show " + m_request.title);
         m_shown = true;
         set_state(state);
         m_desktop.raise(this);
     }
     void minimize() override {
         if (m_gone) return;
-        m_desktop.m_journal.push_back("minimize " + m_spec.title);
+        m_desktop.m_journal.push_back("minimize " + m_request.title);
         set_state(WindowState::Minimized);
     }
     Size client_size() const override { return m_frame.size(); }
@@ -81,7 +81,7 @@ public:
     bool on_screen() const { return m_shown && m_state != WindowState::Minimized; }
 
     HeadlessDesktop& m_desktop;
-    WindowSpec m_spec;
+    WindowRequest m_request;
     WindowEvents& m_events;
     Rect m_frame;
     Rect m_normal_frame;
@@ -110,13 +110,13 @@ void HeadlessDesktop::set_geometry(DesktopGeometry geometry) {
     for (HeadlessWindow* w : std::vector(m_stack)) {
         if (w->m_state != WindowState::Maximized || w->m_frame == m_geometry.maximised()) continue;
         w->set_state(WindowState::Maximized);
-        w->m_events.window_resized(w->m_spec.screen, w->m_frame.size());
+        w->m_events.window_resized(w->m_request.screen, w->m_frame.size());
     }
 }
 
 HeadlessDesktop::~HeadlessDesktop() = default;
 
-ErrorOr<std::unique_ptr<Window>> HeadlessDesktop::create_window(const WindowSpec& wanted,
+ErrorOr<std::unique_ptr<Window>> HeadlessDesktop::create_window(const WindowRequest& wanted,
                                                                 WindowEvents& events) {
     if (m_fail_next_create) {
         m_fail_next_create = false;
@@ -141,9 +141,9 @@ void HeadlessDesktop::plan(std::span<const PlannedWindow> planned) {
 
 bool HeadlessDesktop::prepare_next() {
     for (const PlannedWindow& p : m_plan) {
-        if (std::ranges::find(m_ready, p.spec.screen) != m_ready.end()) continue;
-        m_ready.push_back(p.spec.screen);
-        m_journal.push_back("prepare " + p.spec.title);
+        if (std::ranges::find(m_ready, p.request.screen) != m_ready.end()) continue;
+        m_ready.push_back(p.request.screen);
+        m_journal.push_back("prepare " + p.request.title);
         return true;
     }
     return false;
@@ -153,7 +153,7 @@ void HeadlessDesktop::warm(std::int64_t at) {
     for (const PlannedWindow& p : m_plan)
         if (p.at == at)
             m_journal.push_back(
-                "warm " + p.spec.title +
+                "warm " + p.request.title +
                 (m_clock ? " at " + std::to_string(m_clock->now_ms()) + " ms" : std::string()));
 }
 
@@ -171,8 +171,9 @@ void HeadlessDesktop::raise(HeadlessWindow* w) {
 std::vector<HeadlessDesktop::WindowInfo> HeadlessDesktop::windows() const {
     std::vector<WindowInfo> out;
     for (const HeadlessWindow* w : m_stack)
-        out.push_back({ w->m_spec.title, w->m_frame, w->m_shown, w->m_state, w->m_spec.show_in_taskbar,
-                        w->m_has_icon, w->m_spec.screen, w->m_presents, w->m_presented_pixels, w->m_serial });
+        out.push_back({ w->m_request.title, w->m_frame, w->m_shown, w->m_state, w->m_request.show_in_taskbar,
+                        w->m_has_icon, w->m_request.screen, w->m_presents, w->m_presented_pixels,
+                        w->m_serial });
     return out;
 }
 
@@ -185,7 +186,7 @@ std::optional<HeadlessDesktop::WindowInfo> HeadlessDesktop::window(ScreenIndex s
 std::vector<std::string> HeadlessDesktop::taskbar() const {
     std::vector<std::string> out;
     for (const HeadlessWindow* w : m_created)
-        if (w->m_spec.show_in_taskbar && w->m_shown) out.push_back(w->m_spec.title);
+        if (w->m_request.show_in_taskbar && w->m_shown) out.push_back(w->m_request.title);
     return out;
 }
 
@@ -196,13 +197,13 @@ HeadlessWindow* HeadlessDesktop::top_window_at(Point p) const {
 }
 
 std::optional<ScreenIndex> HeadlessDesktop::window_at(Point p) const {
-    if (const HeadlessWindow* w = top_window_at(p)) return w->m_spec.screen;
+    if (const HeadlessWindow* w = top_window_at(p)) return w->m_request.screen;
     return std::nullopt;
 }
 
 void HeadlessDesktop::move_to(Point p) {
     if (HeadlessWindow* w = top_window_at(p))
-        w->m_events.window_mouse_move(w->m_spec.screen, { p.x - w->m_frame.x, p.y - w->m_frame.y });
+        w->m_events.window_mouse_move(w->m_request.screen, { p.x - w->m_frame.x, p.y - w->m_frame.y });
 }
 
 void HeadlessDesktop::press(Point p) {
@@ -211,7 +212,7 @@ void HeadlessDesktop::press(Point p) {
     if (m_pressed_in) raise(m_pressed_in);
     if (m_pressed_in)
         m_pressed_in->m_events.window_mouse_button(
-            m_pressed_in->m_spec.screen, { p.x - m_pressed_in->m_frame.x, p.y - m_pressed_in->m_frame.y },
+            m_pressed_in->m_request.screen, { p.x - m_pressed_in->m_frame.x, p.y - m_pressed_in->m_frame.y },
             MouseButton::Primary, true);
 }
 
@@ -220,32 +221,32 @@ void HeadlessDesktop::release(Point p) {
     HeadlessWindow* w = m_pressed_in;
     m_pressed_in = nullptr;
     if (w)
-        w->m_events.window_mouse_button(w->m_spec.screen, { p.x - w->m_frame.x, p.y - w->m_frame.y },
+        w->m_events.window_mouse_button(w->m_request.screen, { p.x - w->m_frame.x, p.y - w->m_frame.y },
                                         MouseButton::Primary, false);
 }
 
 HeadlessWindow* HeadlessDesktop::find(ScreenIndex screen) const {
     for (HeadlessWindow* w : m_stack)
-        if (w->m_spec.screen == screen) return w;
+        if (w->m_request.screen == screen) return w;
     return nullptr;
 }
 
 void HeadlessDesktop::press_key(Key key) {
     for (auto it = m_stack.rbegin(); it != m_stack.rend(); ++it)
         if ((*it)->on_screen()) {
-            (*it)->m_events.window_key((*it)->m_spec.screen, key);
+            (*it)->m_events.window_key((*it)->m_request.screen, key);
             return;
         }
 }
 
 void HeadlessDesktop::restore_from_taskbar(ScreenIndex screen) {
-    if (HeadlessWindow* w = find(screen); w && w->m_spec.show_in_taskbar) restore_window(screen);
+    if (HeadlessWindow* w = find(screen); w && w->m_request.show_in_taskbar) restore_window(screen);
 }
 
 void HeadlessDesktop::minimize_window(ScreenIndex screen) {
     HeadlessWindow* w = find(screen);
     if (!w || !w->m_shown || w->m_state == WindowState::Minimized) return;
-    m_journal.push_back("minimize " + w->m_spec.title);
+    m_journal.push_back("minimize " + w->m_request.title);
     w->set_state(WindowState::Minimized);
     w->m_events.window_state_changed(screen, WindowState::Minimized);
 }
@@ -253,7 +254,7 @@ void HeadlessDesktop::minimize_window(ScreenIndex screen) {
 void HeadlessDesktop::restore_window(ScreenIndex screen) {
     HeadlessWindow* w = find(screen);
     if (!w || !w->m_shown || w->m_state != WindowState::Minimized) return;
-    m_journal.push_back("restore " + w->m_spec.title);
+    m_journal.push_back("restore " + w->m_request.title);
     w->set_state(w->m_before_minimize);
     raise(w);
     w->m_events.window_state_changed(screen, w->m_state);
@@ -266,7 +267,7 @@ void HeadlessDesktop::request_close(ScreenIndex screen) {
 void HeadlessDesktop::destroy_from_outside(ScreenIndex screen) {
     HeadlessWindow* w = find(screen);
     if (!w) return;
-    m_journal.push_back("gone " + w->m_spec.title);
+    m_journal.push_back("gone " + w->m_request.title);
     w->m_gone = true;
     remove(w);
     w->m_events.window_close_requested(screen);

@@ -22,7 +22,7 @@ public:
     explicit HeadlessDesktop(DesktopGeometry);
     ~HeadlessDesktop() override;
 
-    ErrorOr<std::unique_ptr<Window>> create_window(const WindowSpec&, WindowEvents&) override;
+    ErrorOr<std::unique_ptr<Window>> create_window(const WindowRequest&, WindowEvents&) override;
     // Keeps the plan and notes in the journal what a real layer would make
     // ready ("prepare T"), once a window until its creation uses it, and
     // the warm-up before a planned moment ("warm T at N ms").

@@ -112,12 +112,12 @@ FreeTypeFonts::FreeTypeFonts(std::span<const EmbeddedFile> files, std::span<cons
 
 FreeTypeFonts::~FreeTypeFonts() = default;
 
-std::string_view FreeTypeFonts::stand_in(const FontSpec& asked) const {
+std::string_view FreeTypeFonts::stand_in(const FontRequest& asked) const {
     const FontSubstitute* sub = choose_substitute(m_impl->substitutes, asked);
     return sub ? sub->file : std::string_view {};
 }
 
-ErrorOr<const Font*> FreeTypeFonts::font(const FontSpec& asked) {
+ErrorOr<const Font*> FreeTypeFonts::font(const FontRequest& asked) {
     auto key = std::make_tuple(std::string(asked.face), asked.centipoints, asked.weight);
     if (auto it = m_fonts.find(key); it != m_fonts.end()) return static_cast<const Font*>(it->second.get());
     if (!m_impl->library) {

@@ -17,9 +17,9 @@ public:
     FreeTypeFonts(std::span<const EmbeddedFile> files, std::span<const FontSubstitute> substitutes);
     ~FreeTypeFonts() override;
 
-    ErrorOr<const Font*> font(const FontSpec&) override;
+    ErrorOr<const Font*> font(const FontRequest&) override;
     // The embedded file that stands in for a font, or empty when none does.
-    std::string_view stand_in(const FontSpec&) const;
+    std::string_view stand_in(const FontRequest&) const;
 
 private:
     struct Impl;

@@ -399,13 +399,14 @@ void round_trip(xcb_connection_t* c) {
 
 class XcbWindow final : public Window {
 public:
-    XcbWindow(XcbWindowSystem& system, xcb_window_t x_window, const WindowSpec& spec, WindowEvents& events)
+    XcbWindow(XcbWindowSystem& system, xcb_window_t x_window, const WindowRequest& request,
+              WindowEvents& events)
         : m_system(system)
         , m_x(x_window)
-        , m_spec(spec)
+        , m_request(request)
         , m_events(events) {
-        m_frame = system.place(spec);
-        m_maximised = spec.initial_state == WindowState::Maximized;
+        m_frame = system.place(request);
+        m_maximised = request.initial_state == WindowState::Maximized;
         set_size(m_frame.size());
         m_system.adopt(this);
     }
@@ -472,7 +473,7 @@ public:
                              values);
         const Size before = m_size;
         set_size(cover.size());
-        if (m_size != before) m_events.window_resized(m_spec.screen, m_size);
+        if (m_size != before) m_events.window_resized(m_request.screen, m_size);
     }
 
     // The display changed: a maximised window follows it.
@@ -491,7 +492,7 @@ public:
     // once withdrawn, nor where no window manager runs.
     void check_minimised() {
         m_minimise_checked_at.reset();
-        if (m_iconic || m_gone || m_withdrawn || m_spec.show_in_taskbar) return;
+        if (m_iconic || m_gone || m_withdrawn || m_request.show_in_taskbar) return;
         m_withdrawn = true;
         xcb_unmap_window(m_system.m_connection, m_x);
         // ICCCM: a withdrawal is announced to the window manager as well.
@@ -544,14 +545,14 @@ public:
     }
 
     // [events] from the server about this window.
-    void exposed() { m_events.window_exposed(m_spec.screen); }
-    void pointer_moved(int x, int y) { m_events.window_mouse_move(m_spec.screen, to_model(x, y)); }
+    void exposed() { m_events.window_exposed(m_request.screen); }
+    void pointer_moved(int x, int y) { m_events.window_mouse_move(m_request.screen, to_model(x, y)); }
     void button(int x, int y, int which, bool pressed) {
-        m_events.window_mouse_button(m_spec.screen, to_model(x, y),
+        m_events.window_mouse_button(m_request.screen, to_model(x, y),
                                      which == 1 ? MouseButton::Primary : MouseButton::Other, pressed);
     }
-    void close_requested() { m_events.window_close_requested(m_spec.screen); }
-    void key(Key k) { m_events.window_key(m_spec.screen, k); }
+    void close_requested() { m_events.window_close_requested(m_request.screen); }
+    void key(Key k) { m_events.window_key(m_request.screen, k); }
     void mapped() {
         // Without a window manager nobody gives a new window the focus.
         if (m_activate_on_map) {
@@ -563,10 +564,10 @@ public:
     void wm_state_changed(std::uint32_t state) {
         if (state == kIconicState && !m_iconic) {
             m_iconic = true;
-            m_events.window_state_changed(m_spec.screen, WindowState::Minimized);
+            m_events.window_state_changed(m_request.screen, WindowState::Minimized);
         } else if (state == kNormalState && m_iconic) {
             m_iconic = false;
-            m_events.window_state_changed(m_spec.screen, WindowState::Normal);
+            m_events.window_state_changed(m_request.screen, WindowState::Normal);
         }
     }
     // Another client destroyed the window. One on screen was the user's to
@@ -574,7 +575,7 @@ public:
     void destroyed_from_outside() {
         m_gone = true;
         m_focused = false;
-        if (m_map_asked) m_events.window_close_requested(m_spec.screen);
+        if (m_map_asked) m_events.window_close_requested(m_request.screen);
     }
 
     xcb_window_t x_window() const { return m_x; }
@@ -591,7 +592,7 @@ private:
 
     // Gives the window manager a moment to iconify the window, then looks.
     void expect_iconic() {
-        if (m_spec.show_in_taskbar || !m_system.window_manager_runs()) return;
+        if (m_request.show_in_taskbar || !m_system.window_manager_runs()) return;
         if (!m_system.allows_minimise(m_x)) {
             check_minimised();
             return;
@@ -600,15 +601,15 @@ private:
     }
 
     bool remake() {
-        WindowSpec spec = m_spec;
-        spec.initial_state = m_maximised ? WindowState::Maximized : WindowState::Normal;
-        auto made = m_system.make_x_window(spec);
+        WindowRequest request = m_request;
+        request.initial_state = m_maximised ? WindowState::Maximized : WindowState::Normal;
+        auto made = m_system.make_x_window(request);
         if (!made) return false;
         m_x = made.value();
         m_gone = false;
         m_map_asked = false;
         m_iconic = false;
-        m_frame = m_system.place(spec);
+        m_frame = m_system.place(request);
         set_size(m_frame.size());
         return true;
     }
@@ -691,7 +692,7 @@ private:
 
     XcbWindowSystem& m_system;
     xcb_window_t m_x;
-    WindowSpec m_spec;
+    WindowRequest m_request;
     WindowEvents& m_events;
     Rect m_frame;  // display pixels, where it was placed
     Size m_pixels; // display pixels
@@ -981,14 +982,14 @@ bool XcbWindowSystem::allows_minimise(xcb_window_t window) const {
     return allowed;
 }
 
-Size XcbWindowSystem::pixels_for(const WindowSpec& wanted) const {
+Size XcbWindowSystem::pixels_for(const WindowRequest& wanted) const {
     return wanted.initial_state == WindowState::Maximized
                ? m_geometry.maximised().size()
                : Size { wanted.client_size.width * m_scale, wanted.client_size.height * m_scale };
 }
 
 // Where a new window goes, in display pixels.
-Rect XcbWindowSystem::place(const WindowSpec& wanted) {
+Rect XcbWindowSystem::place(const WindowRequest& wanted) {
     const Size size = pixels_for(wanted);
     if (wanted.initial_state == WindowState::Maximized) return m_geometry.maximised();
     if (wanted.start_position == StartPosition::WindowsDefault)
@@ -996,7 +997,7 @@ Rect XcbWindowSystem::place(const WindowSpec& wanted) {
     return m_geometry.centred(size);
 }
 
-ErrorOr<xcb_window_t> XcbWindowSystem::make_x_window(const WindowSpec& wanted) {
+ErrorOr<xcb_window_t> XcbWindowSystem::make_x_window(const WindowRequest& wanted) {
     xcb_connection_t* c = m_connection;
     const XcbAtoms& a = *m_atoms;
     const Rect at = place(wanted);
@@ -1076,14 +1077,14 @@ ErrorOr<xcb_window_t> XcbWindowSystem::make_x_window(const WindowSpec& wanted) {
 
 namespace {
 
-bool same_window(const WindowSpec& a, const WindowSpec& b) {
+bool same_window(const WindowRequest& a, const WindowRequest& b) {
     return a.title == b.title && a.client_size == b.client_size && a.start_position == b.start_position &&
            a.show_in_taskbar == b.show_in_taskbar && a.icon == b.icon && a.initial_state == b.initial_state;
 }
 
 } // namespace
 
-ErrorOr<std::unique_ptr<Window>> XcbWindowSystem::create_window(const WindowSpec& wanted,
+ErrorOr<std::unique_ptr<Window>> XcbWindowSystem::create_window(const WindowRequest& wanted,
                                                                 WindowEvents& events) {
     xcb_window_t x_window = 0;
     const auto ready =
@@ -1105,8 +1106,8 @@ void XcbWindowSystem::plan(std::span<const PlannedWindow> planned) {
     m_plan.assign(planned.begin(), planned.end());
     // A ready window nobody plans any more goes.
     std::erase_if(m_ready, [&](const ReadyWindow& r) {
-        const bool wanted =
-            std::ranges::any_of(m_plan, [&](const PlannedWindow& p) { return same_window(p.spec, r.asked); });
+        const bool wanted = std::ranges::any_of(
+            m_plan, [&](const PlannedWindow& p) { return same_window(p.request, r.asked); });
         if (!wanted) destroy_x_window(r.x_window);
         return !wanted;
     });
@@ -1117,24 +1118,25 @@ bool XcbWindowSystem::prepare_next() {
     // unmapped window. Not one placed by the cascade, whose place depends on
     // the windows made before it.
     for (const PlannedWindow& p : m_plan) {
-        if (p.spec.start_position == StartPosition::WindowsDefault ||
-            std::ranges::any_of(m_ready, [&](const ReadyWindow& r) { return same_window(r.asked, p.spec); }))
+        if (p.request.start_position == StartPosition::WindowsDefault ||
+            std::ranges::any_of(m_ready,
+                                [&](const ReadyWindow& r) { return same_window(r.asked, p.request); }))
             continue;
         // One the server refuses is made again, and reported, when asked for.
-        if (auto made = make_x_window(p.spec)) m_ready.push_back({ p.spec, made.value() });
+        if (auto made = make_x_window(p.request)) m_ready.push_back({ p.request, made.value() });
         return true;
     }
     // Then the memory their first pictures go through, touched by both sides.
     if (m_shared)
         for (const PlannedWindow& p : m_plan)
-            if (m_shared->prepare(pixels_for(p.spec))) return true;
+            if (m_shared->prepare(pixels_for(p.request))) return true;
     return false;
 }
 
 void XcbWindowSystem::warm(std::int64_t at) {
     if (!m_shared) return;
     for (const PlannedWindow& p : m_plan)
-        if (p.at == at) m_shared->warm(pixels_for(p.spec));
+        if (p.at == at) m_shared->warm(pixels_for(p.request));
 }
 
 XcbWindow* XcbWindowSystem::window_of(xcb_window_t x_window) const {

@@ -50,7 +50,7 @@ public:
     XcbWindowSystem(const XcbWindowSystem&) = delete;
     XcbWindowSystem& operator=(const XcbWindowSystem&) = delete;
 
-    ErrorOr<std::unique_ptr<Window>> create_window(const WindowSpec&, WindowEvents&) override;
+    ErrorOr<std::unique_ptr<Window>> create_window(const WindowRequest&, WindowEvents&) override;
     // Keeps each planned window ready, hidden, with the shared memory its
     // first picture goes through, and makes it again after each use.
     void plan(std::span<const PlannedWindow>) override;
@@ -65,11 +65,11 @@ public:
 private:
     friend class XcbWindow;
     Status set_up(int screen_number, Size largest_artwork);
-    // An X window for the spec, hidden, with every property a window manager
+    // An X window for the request, hidden, with every property a window manager
     // reads before it maps a window.
-    ErrorOr<std::uint32_t> make_x_window(const WindowSpec&);
-    Rect place(const WindowSpec&);
-    Size pixels_for(const WindowSpec&) const;
+    ErrorOr<std::uint32_t> make_x_window(const WindowRequest&);
+    Rect place(const WindowRequest&);
+    Size pixels_for(const WindowRequest&) const;
     // `event` is an xcb_generic_event_t, whose name xcb gives no declaration of its own.
     void dispatch(void* event);
     XcbWindow* window_of(std::uint32_t x_window) const;
@@ -115,7 +115,7 @@ private:
 
     // Made ahead of their screens' loads, hidden, with what was asked of them.
     struct ReadyWindow {
-        WindowSpec asked;
+        WindowRequest asked;
         std::uint32_t x_window;
     };
     std::vector<ReadyWindow> m_ready;
