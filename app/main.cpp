@@ -3,9 +3,9 @@
 #include "framework/Application.h"
 #include "framework/AssetStore.h"
 #include "framework/EventLoop.h"
+#include "framework/PlatformWindows.h"
 #include "framework/platform/FreeTypeFonts.h"
 #include "framework/platform/PictureFileDecoder.h"
-#include "framework/xcb/XcbWindowSystem.h"
 #include "screens/Guide.h"
 
 #include <cstdio>
@@ -18,12 +18,13 @@ int run() {
         std::fprintf(stderr, "grimveil-guide: %s\n", problem.c_str());
         return 1;
     }
-    auto opened = gv::XcbWindowSystem::open(GRIMVEIL_PROGRAM, grimveil::largest_artwork());
+    auto opened = gv::open_window_system(
+        { .program = GRIMVEIL_PROGRAM, .largest_artwork = grimveil::largest_artwork() });
     if (!opened) {
         std::fprintf(stderr, "grimveil-guide: %s\n", opened.error().c_str());
         return 1;
     }
-    const std::unique_ptr<gv::XcbWindowSystem> windows = opened.release_value();
+    const std::unique_ptr<gv::WindowSystem> windows = opened.release_value();
     gv::PictureFileDecoder decoder;
     gv::AssetStore assets(grimveil::embedded_assets(), decoder);
     gv::FreeTypeFonts fonts(grimveil::embedded_fonts(), grimveil::font_substitutes());

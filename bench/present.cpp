@@ -20,6 +20,7 @@ struct Ignored final : gv::WindowEvents {
     void window_resized(gv::ScreenIndex, gv::Size) override {}
     void window_exposed(gv::ScreenIndex) override {}
     void window_key(gv::ScreenIndex, gv::Key) override {}
+    void window_error(gv::ScreenIndex, const gv::Status&) override {}
 };
 
 } // namespace
@@ -39,7 +40,7 @@ int main(int argc, char** argv) {
     auto created = windows->create_window(wanted, events);
     if (!created) return 1;
     const auto window = created.release_value();
-    window->show(gv::WindowState::Normal);
+    if (gv::Status shown = window->show(gv::WindowState::Normal); !shown) return 1;
     gv::Bitmap picture(800, 600);
     const gv::Rect all = picture.rect();
     std::vector<double> ms;
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
         for (int y = 0; y < picture.height(); ++y)
             std::fill_n(picture.row(y), picture.width(), gv::rgb(i & 255, y & 255, 128));
         const auto start = std::chrono::steady_clock::now();
-        window->present(picture, { &all, 1 });
+        if (!window->present(picture, { &all, 1 })) return 1;
         ms.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         while (windows->wait(0) != gv::WaitResult::TimedOut) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <new>
+#include <utility>
 
 namespace gv {
 
@@ -16,7 +17,8 @@ Application::Application(std::span<const ScreenDefinition> registry, Platform pl
     , m_platform(platform)
     , m_screens(registry.size())
     , m_report([](std::string_view line) { std::fprintf(stderr, "%.*s\n", int(line.size()), line.data()); })
-    , m_prepare_cursor(registry.size(), 0) {}
+    , m_prepare_cursor(registry.size(), 0)
+    , m_last_asked_by(registry.size()) {}
 
 Application::~Application() {
     // Windows go before the window system that made them.
@@ -44,11 +46,15 @@ template <typename F> Status out_of_memory_is_failure(F&& operation) {
 } // namespace
 
 Status Application::start(ScreenIndex first) {
+    // Every step indexes what the registry names: proven once, here.
+    if (std::string problem = validate_registry(m_registry); !problem.empty())
+        return Status::failure(problem);
+    if (first >= m_registry.size()) return Status::failure("no start-up screen " + std::to_string(first));
     m_started = true;
     ++m_running_handlers;
     Status status = out_of_memory_is_failure([&] { return show(first); });
     --m_running_handlers;
-    flush();
+    flush(std::string(m_registry[first].layout->name) + "_Form_Load");
     return status;
 }
 
@@ -105,8 +111,7 @@ Status Application::show(ScreenIndex i) {
         // The Load handler may have unloaded its own screen.
         if (!m_screens[i]) return Status::ok();
     }
-    m_screens[i]->show();
-    return Status::ok();
+    return m_screens[i]->show();
 }
 
 Status Application::minimize(ScreenIndex i) {
@@ -114,8 +119,7 @@ Status Application::minimize(ScreenIndex i) {
         if (Status loaded = load(i); !loaded) return loaded;
         if (!m_screens[i]) return Status::ok();
     }
-    m_screens[i]->minimize();
-    return Status::ok();
+    return m_screens[i]->minimize();
 }
 
 void Application::unload(ScreenIndex i) {
@@ -135,20 +139,31 @@ void Application::run_handler(ScreenIndex own, const Handler& handler) {
     // The steps are constant data, so they outlive an unload of their own
     // screen within the run; each step looks its screen up afresh.
     ++m_running_handlers;
+    const std::string_view outer = std::exchange(m_running_handler, handler.name);
     for (const Step& step : handler.steps) {
         if (Status status = out_of_memory_is_failure([&] { return perform(own, step); }); !status) {
-            m_report(std::string(handler.name) + ": " + status.error());
+            report(handler.name, status);
             break;
         }
     }
+    m_running_handler = outer;
     --m_running_handlers;
-    flush();
+    flush(handler.name);
+}
+
+void Application::report(std::string_view cause, const Status& status) {
+    m_report(std::string(cause) + ": " + status.error());
+}
+
+std::string Application::form_event(ScreenIndex screen, std::string_view event) const {
+    return std::string(m_registry[screen].layout->name) + "_Form_" + std::string(event);
 }
 
 Status Application::perform(ScreenIndex own, const Step& step) {
     if (is_control_step(step.kind)) {
         Screen* s = m_screens[own].get();
         if (!s) return Status::failure(std::string(m_registry[own].layout->name) + " is not loaded");
+        VERIFY(step.target >= 0 && std::size_t(step.target) < s->controls().size());
         Control& c = s->controls()[step.target];
         switch (step.kind) {
         case StepKind::ShowControl:
@@ -171,7 +186,9 @@ Status Application::perform(ScreenIndex own, const Step& step) {
         }
         return Status::ok();
     }
+    VERIFY(step.target >= 0 && std::size_t(step.target) < m_registry.size());
     const auto target = ScreenIndex(step.target);
+    m_last_asked_by[target] = m_running_handler;
     switch (step.kind) {
     case StepKind::ShowScreen:
         return show(target);
@@ -185,12 +202,17 @@ Status Application::perform(ScreenIndex own, const Step& step) {
     }
 }
 
-void Application::flush() {
+void Application::flush(std::string_view cause) {
     if (m_running_handlers > 0) return;
     for (auto& s : m_screens) {
         if (!s || !s->shown()) continue;
         auto changed = s->repaint();
-        if (!changed.empty()) s->window()->present(s->surface(), changed);
+        if (changed.empty()) continue;
+        if (Status presented = s->window()->present(s->surface(), changed); !presented) {
+            // Painted again in full by the next flush that gets through.
+            s->invalidate_all();
+            report(cause, presented);
+        }
     }
     m_closing.clear();
 }
@@ -396,23 +418,45 @@ void Application::window_close_requested(ScreenIndex screen) {
 }
 
 void Application::window_state_changed(ScreenIndex screen, WindowState state) {
-    if (Screen* s = m_screens[screen].get(); s && s->user_changed_state(state)) flush();
+    Screen* s = m_screens[screen].get();
+    if (!s) return;
+    const std::string cause = form_event(screen, "Resize");
+    auto changed = out_of_memory_is_failure([&]() -> Status {
+        auto now = s->user_changed_state(state);
+        if (!now) return now.status();
+        if (now.value()) flush(cause);
+        return Status::ok();
+    });
+    if (!changed) report(cause, changed);
 }
 
 void Application::window_resized(ScreenIndex screen, Size size) {
     if (Screen* s = m_screens[screen].get()) {
-        s->resize_surface(size);
-        flush();
+        const std::string cause = form_event(screen, "Resize");
+        if (Status resized = out_of_memory_is_failure([&] {
+                s->resize_surface(size);
+                return Status::ok();
+            });
+            !resized)
+            report(cause, resized);
+        flush(cause);
     }
 }
 
 void Application::window_exposed(ScreenIndex screen) {
     // The picture is up to date; the window system only lost its copy of it.
-    flush();
+    const std::string cause = form_event(screen, "Paint");
+    flush(cause);
     if (Screen* s = m_screens[screen].get(); s && s->shown()) {
         const Rect all = s->surface().rect();
-        s->window()->present(s->surface(), { &all, 1 });
+        if (Status presented = s->window()->present(s->surface(), { &all, 1 }); !presented)
+            report(cause, presented);
     }
+}
+
+void Application::window_error(ScreenIndex screen, const Status& error) {
+    const std::string_view asked = m_last_asked_by[screen];
+    report(asked.empty() ? form_event(screen, "Load") : std::string(asked), error);
 }
 
 } // namespace gv

@@ -34,8 +34,8 @@ public:
     Application(std::span<const ScreenDefinition> registry, Platform);
     ~Application() override;
 
-    // Loads and shows the start-up screen. A failure here means the program
-    // cannot run at all.
+    // Checks the registry, then loads and shows the start-up screen. A
+    // failure here means the program cannot run at all.
     Status start(ScreenIndex);
 
     // The three screen operations.
@@ -83,6 +83,7 @@ public:
     void window_resized(ScreenIndex screen, Size) override;
     void window_exposed(ScreenIndex screen) override;
     void window_key(ScreenIndex screen, Key) override;
+    void window_error(ScreenIndex screen, const Status&) override;
 
 private:
     Status load(ScreenIndex);
@@ -92,8 +93,13 @@ private:
     void run_handler(ScreenIndex own, const Handler&);
     Status perform(ScreenIndex own, const Step&);
     void arm(Control& timer);
-    // Puts what the last event changed on screen, once no handler is running.
-    void flush();
+    // Puts what the last event changed on screen, once no handler is running;
+    // a window that refuses its picture is reported under `cause`.
+    void flush(std::string_view cause);
+    // A failure outside the steps of a handler, reported as the handler's would be.
+    void report(std::string_view cause, const Status&);
+    // What a window event with no handler of its own is reported as.
+    std::string form_event(ScreenIndex, std::string_view event) const;
 
     std::span<const ScreenDefinition> m_registry;
     Platform m_platform;
@@ -102,12 +108,16 @@ private:
     int m_loaded_count { 0 };
     bool m_started { false };
     int m_running_handlers { 0 };
+    std::string_view m_running_handler; // the innermost, empty at the start
     std::uint64_t m_timer_sequence { 0 };
     std::function<void(std::string_view)> m_report;
     std::string m_program_icon;
     // By screen: the next of its needs to prepare, or kPrepared.
     static constexpr std::size_t kPrepared = std::size_t(-1);
     std::vector<std::size_t> m_prepare_cursor;
+    // By screen: the handler that last asked something of its window, for a
+    // failure the window system reports late.
+    std::vector<std::string_view> m_last_asked_by;
 };
 
 } // namespace gv

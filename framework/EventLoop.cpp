@@ -74,10 +74,15 @@ int EventLoop::go(std::optional<std::int64_t> until) {
         std::optional<std::int64_t> timeout;
         if (wake) timeout = std::max<std::int64_t>(0, *wake - now);
         // Once a deadline, a little before it, for what its ticks bring up.
-        const bool warm_first =
-            due && wake == due && m_warmed != due && *timeout > kWarmLead &&
-            std::ranges::any_of(m_plan, [&](const PlannedWindow& p) { return p.at == *due; });
+        bool warm_first = due && wake == due && m_warmed != due && *timeout > kWarmLead &&
+                          std::ranges::any_of(m_plan, [&](const PlannedWindow& p) { return p.at == *due; });
         if (warm_first) *timeout -= kWarmLead;
+        // The window system's own work, when it falls due first.
+        if (const auto own = m_windows.own_deadline();
+            own && (!timeout || std::max<std::int64_t>(0, *own) < *timeout)) {
+            timeout = std::max<std::int64_t>(0, *own);
+            warm_first = false;
+        }
         WaitResult waited;
         if (!timeout || *timeout >= kPreparationRoom) {
             // Input first, then one piece of preparation, then look again.

@@ -286,25 +286,28 @@ void Screen::attach(std::unique_ptr<Window> window) {
     m_state = m_state_before_minimize = layout().window_state;
 }
 
-void Screen::show() {
-    if (m_shown) return;
+Status Screen::show() {
+    if (m_shown) return Status::ok();
     // The memory to paint in first: short of it, the step fails with the
     // window still hidden, rather than a window on screen with no picture.
     resize_surface(m_window->client_size());
-    m_window->show(m_state);
+    if (Status shown = m_window->show(m_state); !shown) return shown;
     resize_surface(m_window->client_size());
     m_shown = true;
     invalidate_all();
+    return Status::ok();
 }
 
-void Screen::minimize() {
-    if (m_state == WindowState::Minimized) return;
+Status Screen::minimize() {
+    if (m_state == WindowState::Minimized) return Status::ok();
+    if (m_shown)
+        if (Status minimized = m_window->minimize(); !minimized) return minimized;
     m_state_before_minimize = m_state;
     m_state = WindowState::Minimized;
-    if (m_shown) m_window->minimize();
+    return Status::ok();
 }
 
-bool Screen::user_changed_state(WindowState state) {
+ErrorOr<bool> Screen::user_changed_state(WindowState state) {
     if (state == WindowState::Minimized) {
         if (m_state != WindowState::Minimized) {
             m_state_before_minimize = m_state;
@@ -317,7 +320,7 @@ bool Screen::user_changed_state(WindowState state) {
     if (m_state != WindowState::Minimized) return false;
     m_state = m_state_before_minimize;
     if (!m_shown) return false;
-    m_window->show(m_state);
+    if (Status shown = m_window->show(m_state); !shown) return shown;
     resize_surface(m_window->client_size());
     invalidate_all();
     return true;

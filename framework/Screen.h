@@ -118,13 +118,14 @@ public:
     WindowState window_state() const { return m_state; }
     // Shows the window in the screen's state, with a picture of its size.
     // The screen counts as shown only once it has that picture's memory:
-    // a show that ran out of it is tried again by the next.
-    void show();
+    // a show that ran out of it, or that the window system refused, is
+    // tried again by the next.
+    Status show();
     // Minimises the screen, remembering the state a restore goes back to.
-    void minimize();
+    Status minimize();
     // The user minimised or restored the window through the window system.
     // True when the screen has a new picture to put on screen.
-    bool user_changed_state(WindowState);
+    ErrorOr<bool> user_changed_state(WindowState);
 
     // The cell of the screen's key grid the keys or the pointer are on, -1 for none.
     int key_cell() const { return m_key_cell; }

@@ -1,5 +1,53 @@
 #pragma once
 
+// The window-system contract: the one page a platform layer is written from.
+//
+// A layer gives the core borderless top-level windows, the user's input to
+// them, a wait for that input with a deadline, and the desktop's geometry.
+// Every layer lives in its own folder beside the framework (headless/, xcb/,
+// ...) with its own library, and one function, `open_window_system`
+// (PlatformWindows.h), makes the layer the build was made for.
+//
+// When events arrive. WindowEvents are called only from inside `wait`, one at
+// a time, each run to its end before the next. No other call of this
+// contract calls them: not create_window, show, minimize, present, plan,
+// prepare_next, warm or geometry. A layer whose platform calls it back at
+// other moments (a size that changes inside a show, a message sent from
+// inside a platform call) queues the event and delivers it from the next
+// wait. A test desktop that takes input from the test's own calls stands in
+// for a wait: the test calls it only while the loop is not running.
+//
+// Failures. An operation the platform can refuse returns a Status or an
+// ErrorOr with a sentence saying what was refused: create_window, show,
+// minimize and present. The core then stops the handler that asked and
+// reports it under that handler's name. A failed show leaves the window
+// hidden, and the core does not count it as shown. A request the platform
+// refuses only later (X reports errors after the call that caused them) is
+// delivered from a wait as `window_error` on the window it concerns, named
+// after the request; one that concerns no window the layer says in one line
+// on stderr. Nothing is retried in a loop: a refusal is an answer.
+//
+// Idle work. `plan`, `prepare_next` and `warm` are optional speed-ups, each
+// with a default that does nothing. `prepare_next` makes one finite piece of
+// the plan ready per call and returns false when nothing is left; a piece
+// the platform refuses is dropped until the plan changes, never asked for
+// again at once, so that the loop cannot spin on it. Whatever preparation
+// skipped is made when the window is asked for, and a refusal then is
+// reported by the handler that asked.
+//
+// The layer's own time. A layer with work of its own to do at a moment (a
+// window manager given a while to act) says when through `own_deadline`,
+// and the loop wakes it then; `wait` never sleeps past the time-out it was
+// given.
+//
+// Who owns what. The program owns the WindowSystem, which outlives every
+// Window it made. A Window belongs to the screen it was made for; destroying
+// it takes its platform window away. The WindowEvents given to create_window
+// outlive the window. What a request points at (the icon) is read during the
+// call alone: a layer copies what it keeps. The picture given to present is
+// read during the call alone; canvas memory stays valid until the next call
+// of canvas or the window's end.
+
 #include "Bitmap.h"
 #include "DesktopGeometry.h"
 #include "Handler.h"
@@ -37,6 +85,9 @@ public:
     virtual void window_key(ScreenIndex screen, Key) = 0;
     // The window system lost what the window showed; it needs all of it again.
     virtual void window_exposed(ScreenIndex screen) = 0;
+    // A request about the window failed after the call that made it had
+    // returned: the platform reports errors late.
+    virtual void window_error(ScreenIndex screen, const Status&) = 0;
 };
 
 struct WindowRequest {
@@ -62,9 +113,10 @@ class Window {
 public:
     virtual ~Window() = default;
     // Shows the window in the given state, in front of the others, active.
-    virtual void show(WindowState) = 0;
+    // A failure leaves it hidden.
+    virtual Status show(WindowState) = 0;
     // Minimises a shown window.
-    virtual void minimize() = 0;
+    virtual Status minimize() = 0;
     // The client area's size now: a maximised window covers the display.
     virtual Size client_size() const = 0;
     // Memory for a picture of this size that the window system reads
@@ -74,7 +126,7 @@ public:
     // into memory of its own.
     virtual Rgb* canvas(Size) { return nullptr; }
     // Puts the changed rectangles of the window's picture on screen.
-    virtual void present(const Bitmap&, std::span<const Rect> changed) = 0;
+    virtual Status present(const Bitmap&, std::span<const Rect> changed) = 0;
 };
 
 // How a wait for the window system ended.
@@ -88,20 +140,24 @@ enum class WaitResult {
 class WindowSystem {
 public:
     virtual ~WindowSystem() = default;
-    // Input for the window goes to the events given here.
+    // A hidden window for the request; input for it goes to `events`.
     virtual ErrorOr<std::unique_ptr<Window>> create_window(const WindowRequest&, WindowEvents&) = 0;
     // The windows timers will bring up, at moments when they should come
     // at once. A layer may keep ready what they will need, made again after
-    // each use: by default, nothing.
+    // each use. Default: nothing.
     virtual void plan(std::span<const PlannedWindow>) {}
-    // Makes one more thing of the plan ready, in idle time; false when
-    // nothing is left (the default).
+    // Makes one more piece of the plan ready, in idle time; false when
+    // nothing is left. A piece the platform refuses is dropped until the
+    // plan changes. Default: false.
     virtual bool prepare_next() { return false; }
     // The windows planned for `at` are asked for in a moment: touch again
-    // what was made ready for them, which may have gone cold. By default, nothing.
+    // what was made ready for them, which may have gone cold. Default: nothing.
     virtual void warm(std::int64_t /*at*/) {}
+    // How long from now, in ms, until the layer has work of its own due in a
+    // wait. Default: none.
+    virtual std::optional<std::int64_t> own_deadline() const { return std::nullopt; }
     // Waits at most `timeout_ms` (none: for as long as it takes) for input
-    // and delivers the first that arrives.
+    // and delivers what arrived: queued events first, then the platform's.
     virtual WaitResult wait(std::optional<std::int64_t> timeout_ms) = 0;
     // The display's monitors and work areas, in the program's pixels.
     virtual DesktopGeometry geometry() const = 0;

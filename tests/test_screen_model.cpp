@@ -238,7 +238,7 @@ TEST(Presenting, TheDesktopShowsOnlyTheRectanglesPresented) {
     ASSERT_EQ(changed.size(), 1u);
     ASSERT_EQ(changed[0], (gv::Rect { 20, 20, 40, 40 }));
     const gv::Rect too_small { 20, 20, 20, 40 };
-    s.window()->present(s.surface(), { &too_small, 1 });
+    ASSERT_TRUE(s.window()->present(s.surface(), { &too_small, 1 }).is_ok());
     EXPECT_EQ(s.surface().pixel(50, 50), grey) << "the screen's own picture is right";
     EXPECT_EQ(on_desktop(30, 50), grey) << "the presented half changed";
     EXPECT_EQ(on_desktop(50, 50), red) << "the half left off is stale";

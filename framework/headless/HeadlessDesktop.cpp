@@ -28,17 +28,23 @@ public:
         m_desktop.remove(this);
     }
 
-    void show(WindowState state) override {
-        if (m_gone) return;
+    Status show(WindowState state) override {
+        if (m_desktop.take(m_desktop.m_fail_next_show))
+            return Status::failure("the desktop refused to show " + m_request.title);
+        if (m_gone) return Status::ok();
         m_desktop.m_journal.push_back("show " + m_request.title);
         m_shown = true;
         set_state(state);
         m_desktop.raise(this);
+        return Status::ok();
     }
-    void minimize() override {
-        if (m_gone) return;
+    Status minimize() override {
+        if (m_desktop.take(m_desktop.m_fail_next_minimize))
+            return Status::failure("the desktop refused to minimise " + m_request.title);
+        if (m_gone) return Status::ok();
         m_desktop.m_journal.push_back("minimize " + m_request.title);
         set_state(WindowState::Minimized);
+        return Status::ok();
     }
     Size client_size() const override { return m_frame.size(); }
     // Memory of the window's own, as a layer that shares it with the window
@@ -54,8 +60,10 @@ public:
     }
     // Copies the given rectangles alone, as the X layer does into its
     // window: a rectangle left off the list stays as it was.
-    void present(const Bitmap& surface, std::span<const Rect> changed) override {
-        if (m_gone) return;
+    Status present(const Bitmap& surface, std::span<const Rect> changed) override {
+        if (m_desktop.take(m_desktop.m_fail_next_present))
+            return Status::failure("the desktop refused the picture of " + m_request.title);
+        if (m_gone) return Status::ok();
         ++m_presents;
         const Rect target = surface.rect().intersected(m_pixels.rect());
         for (Rect r : changed) {
@@ -64,6 +72,7 @@ public:
             for (int y = d.y; y < d.bottom(); ++y)
                 std::copy_n(surface.row(y) + d.x, d.width, m_pixels.row(y) + d.x);
         }
+        return Status::ok();
     }
 
     void set_state(WindowState state) {
@@ -137,11 +146,22 @@ ErrorOr<std::unique_ptr<Window>> HeadlessDesktop::create_window(const WindowRequ
 
 void HeadlessDesktop::plan(std::span<const PlannedWindow> planned) {
     m_plan.assign(planned.begin(), planned.end());
+    // What was refused may be granted now.
+    m_refused.clear();
 }
 
 bool HeadlessDesktop::prepare_next() {
     for (const PlannedWindow& p : m_plan) {
-        if (std::ranges::find(m_ready, p.request.screen) != m_ready.end()) continue;
+        if (std::ranges::find(m_ready, p.request.screen) != m_ready.end() ||
+            std::ranges::find(m_refused, p.request.screen) != m_refused.end())
+            continue;
+        ++m_preparations_asked;
+        if (m_refuse_preparation) {
+            // Dropped until the plan changes: asked again, it would be refused again.
+            m_refused.push_back(p.request.screen);
+            m_journal.push_back("refused " + p.request.title);
+            return true;
+        }
         m_ready.push_back(p.request.screen);
         m_journal.push_back("prepare " + p.request.title);
         return true;
@@ -304,7 +324,36 @@ const Bitmap* HeadlessDesktop::presented(ScreenIndex screen) const {
     return w ? &w->m_pixels : nullptr;
 }
 
+void HeadlessDesktop::script(std::int64_t at, std::function<void(HeadlessDesktop&)> input) {
+    m_script.push_back({ at, WaitResult::Delivered, std::move(input) });
+    std::ranges::stable_sort(m_script, {}, &Scripted::at);
+}
+
+void HeadlessDesktop::script_end(std::int64_t at, WaitResult how) {
+    VERIFY(how == WaitResult::Ended || how == WaitResult::Lost);
+    m_script.push_back({ at, how, nullptr });
+    std::ranges::stable_sort(m_script, {}, &Scripted::at);
+}
+
+void HeadlessDesktop::deliver_error(ScreenIndex screen, std::string message) {
+    if (HeadlessWindow* w = find(screen))
+        w->m_events.window_error(screen, Status::failure(std::move(message)));
+}
+
 WaitResult HeadlessDesktop::wait(std::optional<std::int64_t> timeout_ms) {
+    // What the script holds arrives at its moment, if the wait lasts that long.
+    if (!m_script.empty()) {
+        const std::int64_t now = m_clock ? m_clock->now_ms() : 0;
+        const Scripted& next = m_script.front();
+        if (!timeout_ms || next.at <= now + *timeout_ms) {
+            VERIFY(m_clock || next.at <= now);
+            if (m_clock && next.at > now) m_clock->set(next.at);
+            Scripted entry = std::move(m_script.front());
+            m_script.erase(m_script.begin());
+            if (entry.input) entry.input(*this);
+            return entry.result;
+        }
+    }
     if (!timeout_ms) return WaitResult::Ended;
     // A wait that moved no clock would be made again and again.
     VERIFY(m_clock || *timeout_ms == 0);

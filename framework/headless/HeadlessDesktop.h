@@ -4,7 +4,9 @@
 #include "framework/WindowSystem.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace gv {
@@ -33,10 +35,20 @@ public:
     // The display changes (a monitor added, a new mode): maximised windows
     // cover the new work area and their screens hear of their new size.
     void set_geometry(DesktopGeometry);
-    // Input reaches the desktop only from the test's own calls, never during
-    // a wait: a wait with a time-out moves the virtual clock by the
-    // time-out; one without can only end.
+    // Input reaches the desktop from the test's own calls while the loop is
+    // not running, and from the script during a wait: a wait ends at the
+    // next scripted moment within its time-out, moving the virtual clock
+    // there, and otherwise moves it by the whole time-out; with nothing
+    // scripted, a wait without a time-out can only end.
     WaitResult wait(std::optional<std::int64_t> timeout_ms) override;
+
+    // The script: input played at a moment of the virtual clock, from a wait
+    // (which then reports it delivered), and the end of the waits: the
+    // process asked to end (Ended) or the connection lost (Lost).
+    void script(std::int64_t at, std::function<void(HeadlessDesktop&)> input);
+    void script_end(std::int64_t at, WaitResult how);
+    // A request about a screen's window failed late, as the window system says.
+    void deliver_error(ScreenIndex screen, std::string message);
     void set_clock(VirtualClock* clock) { m_clock = clock; }
 
     // What a test can see of a window.
@@ -98,8 +110,16 @@ public:
     // How many created windows had been made ready ahead by the plan.
     int prepared_windows_used() const { return m_prepared_used; }
 
-    // Makes the next create_window fail, for tests of the error path.
+    // Makes the next create_window fail, for tests of the error path; the
+    // next show, minimise or present of any window likewise.
     void fail_next_create() { m_fail_next_create = true; }
+    void fail_next_show() { m_fail_next_show = true; }
+    void fail_next_minimize() { m_fail_next_minimize = true; }
+    void fail_next_present() { m_fail_next_present = true; }
+    // Refuses every window preparation asks for, as a server short of
+    // resources would; `preparations_asked` counts what was asked.
+    void refuse_preparation(bool refuse = true) { m_refuse_preparation = refuse; }
+    int preparations_asked() const { return m_preparations_asked; }
     // Makes the next create_window run out of memory.
     void run_out_of_memory_at_next_create() { m_out_of_memory_at_next_create = true; }
     // Makes the next request for a window's memory to paint in run out.
@@ -110,6 +130,12 @@ public:
 
 private:
     friend class HeadlessWindow;
+    static bool take(bool& flag) { return std::exchange(flag, false); }
+    struct Scripted {
+        std::int64_t at { 0 };
+        WaitResult result { WaitResult::Delivered };
+        std::function<void(HeadlessDesktop&)> input;
+    };
     HeadlessWindow* top_window_at(Point) const;
     HeadlessWindow* find(ScreenIndex screen) const;
     void raise(HeadlessWindow*);
@@ -121,6 +147,13 @@ private:
     int m_default_places { 0 };
     int m_windows_made { 0 };
     bool m_fail_next_create { false };
+    bool m_fail_next_show { false };
+    bool m_fail_next_minimize { false };
+    bool m_fail_next_present { false };
+    bool m_refuse_preparation { false };
+    int m_preparations_asked { 0 };
+    std::vector<ScreenIndex> m_refused; // refused in preparation, until the plan changes
+    std::vector<Scripted> m_script;     // by moment
     bool m_out_of_memory_at_next_create { false };
     bool m_out_of_memory_at_next_canvas { false };
     bool m_offer_canvases { false };

@@ -415,12 +415,14 @@ public:
         if (m_focused) pass_focus_down();
         if (!m_gone) m_system.destroy_x_window(m_x);
         m_system.forget(this);
+        m_system.unqueue(this);
         if (m_system.m_shared) m_system.m_shared->give_back(std::move(m_segment));
     }
 
-    void show(WindowState state) override {
+    Status show(WindowState state) override {
         xcb_connection_t* c = m_system.m_connection;
-        if (m_gone && !remake()) return;
+        if (m_gone)
+            if (Status remade = remake(); !remade) return remade;
         if (state == WindowState::Maximized) {
             m_maximised = true;
             cover_display();
@@ -433,10 +435,9 @@ public:
                 xcb_map_window(c, m_x);
                 m_map_asked = true;
                 expect_iconic();
-            } else {
-                minimize();
+                return Status::ok();
             }
-            return;
+            return minimize();
         }
         m_minimise_checked_at.reset();
         m_withdrawn = false;
@@ -447,12 +448,14 @@ public:
         const std::uint32_t above = XCB_STACK_MODE_ABOVE;
         xcb_configure_window(c, m_x, XCB_CONFIG_WINDOW_STACK_MODE, &above);
         activate();
+        return Status::ok();
     }
 
-    void minimize() override {
-        if (!m_map_asked || m_gone || m_withdrawn) return;
+    Status minimize() override {
+        if (!m_map_asked || m_gone || m_withdrawn) return Status::ok();
         send_to_root(m_system.m_atoms->WM_CHANGE_STATE, { kIconicState, 0, 0, 0, 0 });
         expect_iconic();
+        return Status::ok();
     }
 
     // Covers the display's maximised area, itself: a borderless window may
@@ -473,7 +476,9 @@ public:
                              values);
         const Size before = m_size;
         set_size(cover.size());
-        if (m_size != before) m_events.window_resized(m_request.screen, m_size);
+        // Told from the next wait: this may run inside a show.
+        if (m_size != before)
+            m_system.queue([this, size = m_size] { m_events.window_resized(m_request.screen, size); }, this);
     }
 
     // The display changed: a maximised window follows it.
@@ -514,8 +519,8 @@ public:
         return m_segment->pixels();
     }
 
-    void present(const Bitmap& picture, std::span<const Rect> changed) override {
-        if (m_gone) return;
+    Status present(const Bitmap& picture, std::span<const Rect> changed) override {
+        if (m_gone) return Status::ok();
         const int f = m_system.m_scale;
         const Rect target =
             Rect { 0, 0, m_pixels.width / f, m_pixels.height / f }.intersected(picture.rect());
@@ -542,6 +547,7 @@ public:
         // The server has read the memory once it has answered: the next
         // picture may be written straight away.
         if (put && (painted_in_place || m_segment)) round_trip(m_system.m_connection);
+        return Status::ok();
     }
 
     // [events] from the server about this window.
@@ -600,18 +606,18 @@ private:
         m_minimise_checked_at = std::chrono::steady_clock::now() + std::chrono::milliseconds(kMinimiseWait);
     }
 
-    bool remake() {
+    Status remake() {
         WindowRequest request = m_request;
         request.initial_state = m_maximised ? WindowState::Maximized : WindowState::Normal;
         auto made = m_system.make_x_window(request);
-        if (!made) return false;
+        if (!made) return made.status();
         m_x = made.value();
         m_gone = false;
         m_map_asked = false;
         m_iconic = false;
         m_frame = m_system.place(request);
         set_size(m_frame.size());
-        return true;
+        return Status::ok();
     }
 
     void set_initial_state(std::uint32_t state) {
@@ -1104,6 +1110,7 @@ ErrorOr<std::unique_ptr<Window>> XcbWindowSystem::create_window(const WindowRequ
 
 void XcbWindowSystem::plan(std::span<const PlannedWindow> planned) {
     m_plan.assign(planned.begin(), planned.end());
+    m_refused.clear();
     // A ready window nobody plans any more goes.
     std::erase_if(m_ready, [&](const ReadyWindow& r) {
         const bool wanted = std::ranges::any_of(
@@ -1122,8 +1129,14 @@ bool XcbWindowSystem::prepare_next() {
             std::ranges::any_of(m_ready,
                                 [&](const ReadyWindow& r) { return same_window(r.asked, p.request); }))
             continue;
-        // One the server refuses is made again, and reported, when asked for.
-        if (auto made = make_x_window(p.request)) m_ready.push_back({ p.request, made.value() });
+        // One the server refuses is not asked for again until the plan
+        // changes; it is made, and its refusal reported, when a handler asks.
+        if (std::ranges::any_of(m_refused, [&](const WindowRequest& r) { return same_window(r, p.request); }))
+            continue;
+        if (auto made = make_x_window(p.request))
+            m_ready.push_back({ p.request, made.value() });
+        else
+            m_refused.push_back(p.request);
         return true;
     }
     // Then the memory their first pictures go through, touched by both sides.
@@ -1169,6 +1182,28 @@ void XcbWindowSystem::destroy_x_window(xcb_window_t x) {
     // Not waited for; errors about it that are still on their way are
     // known as ours by m_ours.
     xcb_destroy_window(m_connection, x);
+}
+
+void XcbWindowSystem::queue(std::function<void()> event, const XcbWindow* about) {
+    m_queued.push_back({ std::move(event), about });
+}
+
+void XcbWindowSystem::unqueue(const XcbWindow* about) {
+    std::erase_if(m_queued, [&](const Queued& q) { return q.about == about; });
+}
+
+std::optional<std::int64_t> XcbWindowSystem::own_deadline() const {
+    using namespace std::chrono;
+    std::optional<std::int64_t> soonest;
+    const auto now = steady_clock::now();
+    for (const XcbWindow* w : m_windows)
+        if (const auto at = w->minimise_check()) {
+            // Rounded up: woken a moment early, the check would not be due yet.
+            const std::int64_t in =
+                std::max<std::int64_t>(0, duration_cast<milliseconds>(*at - now + 999us).count());
+            if (!soonest || in < *soonest) soonest = in;
+        }
+    return soonest;
 }
 
 // [wait]
@@ -1388,15 +1423,15 @@ WaitResult XcbWindowSystem::wait(std::optional<std::int64_t> timeout_ms) {
     while (true) {
         if (g_quit_requested) return WaitResult::Ended;
         if (m_geometry_stale) refresh_geometry();
-        // The layer's own deadline: a window the window manager was to iconify.
-        std::optional<steady_clock::time_point> check;
+        // The layer's own work, due now: a window the window manager was to iconify.
         for (XcbWindow* w : std::vector(m_windows))
-            if (const auto at = w->minimise_check()) {
-                if (*at <= steady_clock::now())
-                    w->check_minimised();
-                else if (!check || *at < *check)
-                    check = *at;
-            }
+            if (const auto at = w->minimise_check(); at && *at <= steady_clock::now()) w->check_minimised();
+        if (!m_queued.empty()) {
+            Queued next = std::move(m_queued.front());
+            m_queued.erase(m_queued.begin());
+            next.event();
+            return WaitResult::Delivered;
+        }
         xcb_flush(m_connection);
         if (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
             dispatch(event);
@@ -1411,16 +1446,9 @@ WaitResult XcbWindowSystem::wait(std::optional<std::int64_t> timeout_ms) {
             remaining -= remaining / 1001;
             left = { time_t(remaining / 1'000'000'000), long(remaining % 1'000'000'000) };
         }
-        if (check) {
-            const std::int64_t to_check =
-                std::max<std::int64_t>(0, duration_cast<nanoseconds>(*check - steady_clock::now()).count());
-            if (!until || to_check < std::int64_t(left.tv_sec) * 1'000'000'000 + left.tv_nsec)
-                left = { time_t(to_check / 1'000'000'000), long(to_check % 1'000'000'000) };
-        }
         pollfd x { xcb_get_file_descriptor(m_connection), POLLIN, 0 };
         // A signal ends the sleep (EINTR) and is seen on the next look.
-        if (ppoll(&x, 1, until || check ? &left : nullptr, &unblocked) < 0 && errno != EINTR)
-            return WaitResult::Lost;
+        if (ppoll(&x, 1, until ? &left : nullptr, &unblocked) < 0 && errno != EINTR) return WaitResult::Lost;
     }
 }
 

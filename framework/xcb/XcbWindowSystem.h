@@ -20,6 +20,7 @@
 #include "framework/WindowSystem.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,9 +61,14 @@ public:
     DesktopGeometry geometry() const override;
     // Display pixels per program pixel.
     int scale() const { return m_scale; }
+    // When a window the window manager was given a while to iconify is to be looked at.
+    std::optional<std::int64_t> own_deadline() const override;
     WaitResult wait(std::optional<std::int64_t> timeout_ms) override;
 
 private:
+    // Events that arose outside a wait, delivered from the next one.
+    void queue(std::function<void()> event, const XcbWindow* about);
+    void unqueue(const XcbWindow* about);
     friend class XcbWindow;
     Status set_up(int screen_number, Size largest_artwork);
     // An X window for the request, hidden, with every property a window manager
@@ -119,6 +125,12 @@ private:
         std::uint32_t x_window;
     };
     std::vector<ReadyWindow> m_ready;
+    std::vector<WindowRequest> m_refused; // refused in preparation, until the plan changes
+    struct Queued {
+        std::function<void()> event;
+        const XcbWindow* about;
+    };
+    std::vector<Queued> m_queued;
     std::vector<PlannedWindow> m_plan;
     std::vector<XcbWindow*> m_windows; // every live window
     std::vector<XcbWindow*> m_stack;   // shown windows, the last raised last
