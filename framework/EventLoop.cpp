@@ -11,6 +11,9 @@ namespace {
 // A tick this near is not put off for preparation: a picture may take a few
 // milliseconds to decode.
 constexpr std::int64_t kPreparationRoom = 30;
+// A plan needs a few hundred pieces made ready at most; a layer that keeps
+// saying there is more is not believed past this, until the plan changes.
+constexpr int kMostPreparations = 4096;
 // What a tick brings up is touched again this long before it: enough for a
 // few megabytes, too little for them to go cold again.
 constexpr std::int64_t kWarmLead = 10;
@@ -58,6 +61,7 @@ void EventLoop::replan() {
     std::vector<PlannedWindow> now = m_app.plan();
     if (same_plan(now, m_plan)) return;
     m_plan = std::move(now);
+    m_preparations = 0;
     m_windows.plan(m_plan);
 }
 
@@ -87,9 +91,11 @@ int EventLoop::go(std::optional<std::int64_t> until) {
         if (!timeout || *timeout >= kPreparationRoom) {
             // Input first, then one piece of preparation, then look again.
             waited = m_windows.wait(0);
-            if (waited == WaitResult::TimedOut &&
-                ahead([&] { return m_app.prepare_next(m_plan) || m_windows.prepare_next(); }))
+            if (waited == WaitResult::TimedOut && m_preparations < kMostPreparations &&
+                ahead([&] { return m_app.prepare_next(m_plan) || m_windows.prepare_next(); })) {
+                ++m_preparations;
                 continue;
+            }
             if (waited == WaitResult::TimedOut) waited = m_windows.wait(timeout);
         } else {
             waited = m_windows.wait(timeout);

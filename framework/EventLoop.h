@@ -34,6 +34,7 @@ private:
     WindowSystem& m_windows;
     Clock& m_clock;
     std::vector<PlannedWindow> m_plan;
+    int m_preparations { 0 };             // pieces made ready for this plan
     std::optional<std::int64_t> m_warmed; // the deadline warmed for last
 };
 

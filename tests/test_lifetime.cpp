@@ -329,7 +329,16 @@ TEST(WindowSystem, CloseRequestAndOutsideDestroyUnloadThatScreenAlone) {
         EXPECT_FALSE(program.desktop.window(kB)) << what;
         EXPECT_TRUE(app.loaded(kStart) && app.loaded(kC)) << what << ": the others stay";
         (program.desktop.*act)(kC);
-        EXPECT_FALSE(app.loaded(kC)) << what << " on a hidden window";
+        if (act == &gv::HeadlessDesktop::request_close) {
+            EXPECT_FALSE(app.loaded(kC)) << what << " on a hidden window";
+        } else {
+            // Nobody saw it go: it is made again when shown.
+            ASSERT_TRUE(app.loaded(kC)) << what << " on a hidden window";
+            EXPECT_FALSE(program.desktop.window(kC));
+            ASSERT_TRUE(app.show(kC).is_ok());
+            EXPECT_TRUE(program.desktop.window(kC) && program.desktop.window(kC)->shown) << "made again";
+            app.unload(kC);
+        }
 
         // The program goes on: B comes back with a window of its own.
         const gv::Rect f = program.desktop.window(kStart)->frame;

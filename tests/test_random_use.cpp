@@ -204,6 +204,12 @@ public:
             const gv::Screen* s = r.app.loaded(gv::ScreenIndex(i));
             const auto* w = window_of[i];
             if (!s && !w) continue;
+            // A hidden screen's window destroyed by another client is made
+            // again only when the screen is shown.
+            if (s && !w && !s->shown()) {
+                ++loaded;
+                continue;
+            }
             if (!s || !w)
                 return ::testing::AssertionFailure()
                        << kScreenNames[i]

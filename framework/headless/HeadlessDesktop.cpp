@@ -31,7 +31,16 @@ public:
     Status show(WindowState state) override {
         if (m_desktop.take(m_desktop.m_fail_next_show))
             return Status::failure("the desktop refused to show " + m_request.title);
-        if (m_gone) return Status::ok();
+        if (m_gone) {
+            if (m_shown) return Status::ok();
+            // Destroyed while hidden: made again, as the X layer does.
+            if (m_desktop.take(m_desktop.m_fail_next_create))
+                return Status::failure("the desktop refused to make " + m_request.title + " again");
+            m_gone = false;
+            m_desktop.m_journal.push_back("create " + m_request.title);
+            m_desktop.m_stack.push_back(this);
+            m_desktop.m_created.push_back(this);
+        }
         m_desktop.m_journal.push_back("show " + m_request.title);
         m_shown = true;
         set_state(state);
@@ -151,6 +160,12 @@ void HeadlessDesktop::plan(std::span<const PlannedWindow> planned) {
 }
 
 bool HeadlessDesktop::prepare_next() {
+    // A loop that asks again and again while no time passes would spin for
+    // ever on a real display; here it is stopped, and the test sees it.
+    if (++m_asks_since_wait > kSpinningAsks) {
+        m_spun = true;
+        return false;
+    }
     for (const PlannedWindow& p : m_plan) {
         if (std::ranges::find(m_ready, p.request.screen) != m_ready.end() ||
             std::ranges::find(m_refused, p.request.screen) != m_refused.end())
@@ -290,7 +305,8 @@ void HeadlessDesktop::destroy_from_outside(ScreenIndex screen) {
     m_journal.push_back("gone " + w->m_request.title);
     w->m_gone = true;
     remove(w);
-    w->m_events.window_close_requested(screen);
+    // One never shown was nobody's to see: it is made again when shown.
+    if (w->m_shown) w->m_events.window_close_requested(screen);
 }
 
 void HeadlessDesktop::expose(ScreenIndex screen) {
@@ -341,6 +357,8 @@ void HeadlessDesktop::deliver_error(ScreenIndex screen, std::string message) {
 }
 
 WaitResult HeadlessDesktop::wait(std::optional<std::int64_t> timeout_ms) {
+    // A wait that lets time pass ends a run of asks.
+    if (!timeout_ms || *timeout_ms > 0) m_asks_since_wait = 0;
     // What the script holds arrives at its moment, if the wait lasts that long.
     if (!m_script.empty()) {
         const std::int64_t now = m_clock ? m_clock->now_ms() : 0;

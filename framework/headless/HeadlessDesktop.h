@@ -90,8 +90,9 @@ public:
     void minimize_window(ScreenIndex screen);
     void restore_window(ScreenIndex screen);
     void request_close(ScreenIndex screen);
-    // Another client destroys the window: it leaves the desktop at once, and
-    // the program hears of it as a request to close.
+    // Another client destroys the window: it leaves the desktop at once. The
+    // program hears of a shown one as a request to close; a hidden one is
+    // made again when shown.
     void destroy_from_outside(ScreenIndex screen);
     // The window system loses what a shown window showed and asks for all of it.
     void expose(ScreenIndex screen);
@@ -120,6 +121,9 @@ public:
     // resources would; `preparations_asked` counts what was asked.
     void refuse_preparation(bool refuse = true) { m_refuse_preparation = refuse; }
     int preparations_asked() const { return m_preparations_asked; }
+    // Whether preparation was asked for far more often than a plan could
+    // need without a wait between: the loop spun.
+    bool preparation_spun() const { return m_spun; }
     // Makes the next create_window run out of memory.
     void run_out_of_memory_at_next_create() { m_out_of_memory_at_next_create = true; }
     // Makes the next request for a window's memory to paint in run out.
@@ -152,6 +156,9 @@ private:
     bool m_fail_next_present { false };
     bool m_refuse_preparation { false };
     int m_preparations_asked { 0 };
+    static constexpr int kSpinningAsks = 10'000;
+    int m_asks_since_wait { 0 };
+    bool m_spun { false };
     std::vector<ScreenIndex> m_refused; // refused in preparation, until the plan changes
     std::vector<Scripted> m_script;     // by moment
     bool m_out_of_memory_at_next_create { false };
