@@ -28,3 +28,11 @@ add_executable(grab_pointer tests/real_window/grab_pointer.cpp)
 target_link_libraries(grab_pointer PRIVATE X11::X11)
 grimveil_real_window_test(grab_click grab_click.sh ${GUIDE} $<TARGET_FILE:grab_pointer>)
 grimveil_real_window_test(keys keys.sh ${GUIDE})
+# The window-system contract's table, as the headless tests run it, against
+# the platform's own layer.
+if(GTest_FOUND)
+  add_executable(contract-x tests/real_window/contract_x.cpp)
+  target_link_libraries(contract-x PRIVATE grimveil_windows GTest::gtest GTest::gtest_main)
+  target_include_directories(contract-x PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  grimveil_real_window_test(window_contract contract_x.sh $<TARGET_FILE:contract-x>)
+endif()
