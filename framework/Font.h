@@ -41,7 +41,7 @@ public:
 
 // A rasterised face at one size: a glyph for each of the 256 code page 1252
 // characters, each rendered once, when it is first measured or drawn. A
-// splash with a few letters of a large face need not wait for the rest.
+// first screen with a few letters of a large face need not wait for the rest.
 class Font {
 public:
     struct Metrics {
