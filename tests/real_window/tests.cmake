@@ -27,7 +27,8 @@ grimveil_real_window_test(desktop_xwayland desktop_tour.sh ${GUIDE} xwayland)
 add_executable(grab_pointer tests/real_window/grab_pointer.cpp)
 target_link_libraries(grab_pointer PRIVATE X11::X11)
 grimveil_real_window_test(grab_click grab_click.sh ${GUIDE} $<TARGET_FILE:grab_pointer>)
-grimveil_real_window_test(keys keys.sh ${GUIDE})
+grimveil_real_window_test(keys keys.sh ${GUIDE} $<TARGET_FILE:x_probe>)
+grimveil_real_window_test(desktop_messages desktop_messages.sh ${GUIDE} $<TARGET_FILE:x_probe> $<TARGET_FILE:page_facts>)
 # What xprop, xev and xdotool cannot do: a probe window, raw properties,
 # the window manager's ping, startup notification.
 add_executable(x_probe tests/real_window/x_probe.cpp)

@@ -18,6 +18,7 @@
 #include <X11/Xlib.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -105,7 +106,7 @@ int ping(Display* display, Window window, unsigned long timestamp) {
     XSync(display, False);
     XClientMessageEvent reply {};
     const bool answered = await(display, [&](const XEvent& e) {
-        if (e.type != ClientMessage || e.xclient.data.l[0] != long(net_wm_ping)) return false;
+        if (e.type != ClientMessage || Atom(std::uint32_t(e.xclient.data.l[0])) != net_wm_ping) return false;
         reply = e.xclient;
         return true;
     });
@@ -113,9 +114,10 @@ int ping(Display* display, Window window, unsigned long timestamp) {
         std::fprintf(stderr, "x_probe: no answer to the ping on the root\n");
         return 1;
     }
-    std::printf("0x%lx %s %s %lu 0x%lx\n", reply.window, atom_name(display, reply.message_type).c_str(),
-                atom_name(display, Atom(reply.data.l[0])).c_str(),
-                static_cast<unsigned long>(reply.data.l[1]), static_cast<unsigned long>(reply.data.l[2]));
+    // Xlib widens the 32-bit data with its sign.
+    std::printf("0x%lx %s %s %u 0x%x\n", reply.window, atom_name(display, reply.message_type).c_str(),
+                atom_name(display, Atom(std::uint32_t(reply.data.l[0]))).c_str(),
+                std::uint32_t(reply.data.l[1]), std::uint32_t(reply.data.l[2]));
     return 0;
 }
 
