@@ -42,8 +42,10 @@ EOF
 }
 
 # 1. Startup notification. The launch's id, with what the message must
-# quote (spaces, double quotes, backslashes) and UTF-8.
-id=$'launcher "menu" C:\\path  twice\xc3\xa9\xe2\x82\xac_TIME4242'
+# quote (spaces, double quotes, backslashes) and UTF-8; quoted, it fills
+# three pieces of 20 bytes exactly, so that the terminating zero needs a
+# fourth of its own.
+id=$'launcher "menu" C:\\path  twice\xc3\xa9\xe2\x82\xac_TIME42'
 "$probe" startup "$work/message" >"$work/startup.out" 2>"$work/startup.err" &
 listener=$!
 pids+=("$listener")
@@ -56,7 +58,8 @@ wait "$listener" || fail "the listener failed: $(cat "$work/startup.err")"
 sender=$(sed -n 2p "$work/startup.out")
 # The message: "remove: ID=" and the id, a backslash before each space,
 # double quote and backslash, and the terminating zero.
-printf 'remove: ID=%s\0' 'launcher\ \"menu\"\ C:\\path\ \ twice'$'\xc3\xa9\xe2\x82\xac''_TIME4242' >"$work/expected"
+printf 'remove: ID=%s\0' 'launcher\ \"menu\"\ C:\\path\ \ twice'$'\xc3\xa9\xe2\x82\xac''_TIME42' >"$work/expected"
+(($(wc -c <"$work/expected") == 61)) || fail "the expected message no longer fills its pieces exactly"
 cmp -s "$work/message" "$work/expected" \
   || fail "the message is $(od -c "$work/message" | head -n 8), not $(od -c "$work/expected" | head -n 8)"
 [[ $("$probe" property "$sender" _NET_STARTUP_ID "$work/startup_id") == UTF8_STRING ]] \
