@@ -1,5 +1,9 @@
 # The real-window tests: the built program under its own Xvfb, one script each.
 set(GUIDE $<TARGET_FILE:grimveil-guide>)
+# What xprop, xev and xdotool cannot do: a probe window, raw properties,
+# the window manager's ping, startup notification.
+add_executable(x_probe tests/real_window/x_probe.cpp)
+target_link_libraries(x_probe PRIVATE X11::X11)
 grimveil_real_window_test(real_window run.sh ${GUIDE} $<TARGET_FILE:xpixel> $<TARGET_FILE:page_facts>)
 grimveil_real_window_test(real_window_manager window_manager.sh ${GUIDE} $<TARGET_FILE:x_probe> $<TARGET_FILE:xpixel>)
 grimveil_real_window_test(no_display no_display.sh ${GUIDE})
@@ -29,7 +33,3 @@ target_link_libraries(grab_pointer PRIVATE X11::X11)
 grimveil_real_window_test(grab_click grab_click.sh ${GUIDE} $<TARGET_FILE:grab_pointer>)
 grimveil_real_window_test(keys keys.sh ${GUIDE} $<TARGET_FILE:x_probe>)
 grimveil_real_window_test(desktop_messages desktop_messages.sh ${GUIDE} $<TARGET_FILE:x_probe> $<TARGET_FILE:page_facts>)
-# What xprop, xev and xdotool cannot do: a probe window, raw properties,
-# the window manager's ping, startup notification.
-add_executable(x_probe tests/real_window/x_probe.cpp)
-target_link_libraries(x_probe PRIVATE X11::X11)
