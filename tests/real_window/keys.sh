@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The keyboard on real windows, with no window manager: the arrows and Enter
-# open a fighter's page from the grid, Escape closes the page and then the
-# grid, and the exit entry still ends the program.
-#   keys.sh <grimveil-guide>
+# open a fighter's page from the grid, and so do the keypad's; Escape closes
+# the page and then the grid, and so does a key mapped to Escape while the
+# program runs; the exit entry still ends the program.
+#   keys.sh <grimveil-guide> <x_probe>
 set -euo pipefail
 guide=$1
+probe=$2
 here=$(dirname "$0")
 # shellcheck source=xvfb.sh
 source "$here/xvfb.sh"
@@ -59,6 +61,32 @@ xdotool mousemove 78 238 click 1
 poll 10 has_window "$grid_title" || fail "the main menu stopped answering after Escape"
 poll 10 gone 'Loading\.\.\.Please Wait' || fail "the loading notice stayed"
 has_window "$main_title" || fail "Escape on the main menu closed it"
+poll 5 focused_is "$grid_title" || fail "the second grid did not take the keyboard focus"
+
+# The keypad's arrows and Enter. The first press highlights the top-left
+# fighter; down, right, up and left come back to it, and without any one
+# of them the walk would end on another fighter.
+xdotool key KP_Down KP_Down KP_Right KP_Up KP_Left KP_Enter
+poll 5 has_window "$omberl_title" \
+  || fail "the keypad did not open the first fighter's page; open: $(xdotool search --onlyvisible --name 'Interactive Grimveil \]' getwindowname %@ 2>/dev/null | tr '\n' ,)"
+[[ $(xdotool search --onlyvisible --name '^\[ Interactive Grimveil \] - ' | wc -l) == 1 ]] || fail "the keypad opened another page too"
+pass "the keypad's arrows walk the grid and its Enter opens the page"
+
+# A key that is not Escape does nothing, until it is mapped to Escape while
+# the program runs: then it closes the page. The answer to a ping comes once
+# the program has handled the key before it.
+poll 5 focused_is "$omberl_title" || fail "the page did not take the keyboard focus"
+code=$(xmodmap -pke | awk '$4 == "q" && !code { code = $2 } END { print code }')
+[[ -n $code ]] || fail "no key gives q: $(xmodmap -pke | head -n 30)"
+xdotool key "$code"
+[[ $("$probe" ping "$(window_named "$omberl_title")" 1) == *" _NET_WM_PING "* ]] || fail "the page did not answer a ping"
+has_window "$omberl_title" || fail "q closed the page"
+xmodmap -e "keycode $code = Escape"
+xdotool key "$code"
+poll 5 gone "$omberl_title" || fail "the key mapped to Escape while the program runs did not close the page"
+pass "a key mapped to Escape while the program runs closes a page"
+
+poll 5 focused_is "$grid_title" || fail "the focus did not go back to the grid"
 xdotool key Escape
 poll 5 gone "$grid_title" || fail "Escape did not close the grid the second time"
 xdotool mousemove 68 583 click 1

@@ -39,8 +39,9 @@ xvfb_number eight_bit -screen 0 800x600x8
 # Two display numbers held by lock files, as X servers hold theirs, so that
 # no Xvfb takes them meanwhile: one with a listener that accepts connections
 # and never answers, on both the abstract and the file socket a client may
-# try; one with nothing at all.
-python3 - "$work/displays" <<'EOF' 2>"$work/listener.err" &
+# try; one with nothing at all. A line in asked for each client that has
+# sent its greeting, and so waits for the answer that never comes.
+python3 - "$work/displays" "$work/asked" <<'EOF' 2>"$work/listener.err" &
 import os, signal, socket, sys
 
 held = []
@@ -104,12 +105,20 @@ if silent is None or nothing is None:
 with open(sys.argv[1] + ".tmp", "w") as f:
     f.write(f"{silent[0]} {nothing[0]}\n")
 os.rename(sys.argv[1] + ".tmp", sys.argv[1])
-accepted = []
 import select
+listening, accepted, greeted = silent[1], [], set()
 while True:
-    ready, _, _ = select.select(silent[1], [], [])
+    ready, _, _ = select.select(listening + accepted, [], [])
     for s in ready:
-        accepted.append(s.accept()[0])
+        if s in listening:
+            accepted.append(s.accept()[0])
+        elif not s.recv(4096):
+            accepted.remove(s)
+            s.close()
+        elif s not in greeted:
+            greeted.add(s)
+            with open(sys.argv[2], "a") as f:
+                f.write("greeted\n")
 EOF
 pids+=($!)
 poll 10 test -s "$work/displays" || fail "no silent listener: $(cat "$work/listener.err")"
@@ -124,22 +133,34 @@ poll 20 test -S "$work/runtime/grimveil-test" || fail "weston did not start: $(t
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
-# check <what> <signal sent 0.5 s after the start, or -> <least>-<most ms>
+# How many clients have greeted the silent server so far.
+greetings() { if [[ -f $work/asked ]]; then wc -l <"$work/asked"; else echo 0; fi; }
+greeted_since() { (($(greetings) > $1)); }
+
+# check <what> <signal sent once the program waits on the silent server, or ->
+#       <least>-<most ms>
 #       <the line expected, or nothing> <environment...>
 # Says what went wrong and counts it, so that one run shows every case.
 failures=0
 check() {
   local what=$1 signal=$2 least=${3%-*} most=${3#*-} expected=$4
   shift 4
-  local start status=0 took
+  local start status=0 took greeted
   wrong() { echo "FAIL: $what: $*" >&2; failures=$((failures + 1)); }
+  greeted=$(greetings)
   start=$(now_ms)
   # A background job of a script starts with SIGINT ignored: undo that.
   env --default-signal=INT "$@" "$guide" </dev/null >"$work/out" 2>"$work/err" &
   local pid=$!
   pids+=("$pid")
   if [[ $signal != - ]]; then
-    sleep 0.5
+    # The signal comes once the program waits on the silent server.
+    if ! poll 5 greeted_since "$greeted"; then
+      kill -KILL "$pid" 2>/dev/null || true
+      wait "$pid" 2>/dev/null || true
+      wrong "never greeted the silent server"
+      return
+    fi
     kill -0 "$pid" 2>/dev/null || { wrong "ended before the signal: $(cat "$work/err")"; return; }
     start=$(now_ms)
     kill "-$signal" "$pid"

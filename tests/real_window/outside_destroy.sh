@@ -2,9 +2,10 @@
 # Windows destroyed by another client (xdotool windowclose) are unloaded like
 # windows closed by request: the other screens keep working, nothing is
 # reported, and destroying the last one ends the program with status 0.
-#   outside_destroy.sh <grimveil-guide>
+#   outside_destroy.sh <grimveil-guide> <xpixel>
 set -euo pipefail
 guide=$1
+xpixel=$2
 here=$(dirname "$0")
 # shellcheck source=xvfb.sh
 source "$here/xvfb.sh"
@@ -14,6 +15,13 @@ main_title="Interactive Grimveil v2"
 grid_title='\[ Grimveil Interactive: Selection Screen \] - \[ version 1\.0\.0 \]'
 omberl_title='\[ Interactive Grimveil \] - \[ Omberl \] - \[ version 1\.0\.0 \]'
 gone() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+# A page opens from the highlight a move onto its portrait shows: Omberl's
+# red frame, whose corner is at (338, 227).
+open_omberl() {
+  xdotool mousemove "$1" "$2"
+  poll 5 bash -c "[[ \$('$xpixel' 338 227) == '255 0 0' ]]" || fail "round $round: no red frame at Omberl's cell"
+  xdotool click 1
+}
 
 for round in 1 2 3; do
   "$guide" 2>"$work/guide.err" &
@@ -30,11 +38,11 @@ for round in 1 2 3; do
   poll 10 has_window "$grid_title" || fail "round $round: the main menu no longer answers"
 
   # A fighter page from the grid, destroyed; the grid still opens pages.
-  xdotool mousemove 371 257 sleep 0.2 click 1
+  open_omberl 371 257
   poll 10 has_window "$omberl_title" || fail "round $round: no page"
   xdotool windowclose "$(window_named "$omberl_title")"
   poll 10 gone "$omberl_title" || fail "round $round: page still there"
-  xdotool mousemove 380 260 sleep 0.2 click 1
+  open_omberl 380 260
   poll 10 has_window "$omberl_title" || fail "round $round: the grid stopped answering after a page went"
 
   # Then the main menu itself, with the grid and a page still open: the end.

@@ -44,12 +44,21 @@ grid_title='\[ Grimveil Interactive: Selection Screen \] - \[ version 1\.0\.0 \]
 poll 5 has_window "$grid_title" || fail "no selection grid"
 grid=$(window_named "$grid_title")
 [[ $(geometry "$grid") == "311 202 401 364" ]] || fail "grid geometry $(geometry "$grid")"
+gx=311 gy=202
 pass "selection grid centred"
 poll 5 bash -c "[[ -z \$(xdotool search --onlyvisible --name 'Loading\\.\\.\\.Please Wait') ]]" || fail "notice still shown"
 pass "loading notice gone"
 
-# Onto Omberl's portrait (the cell at 338, 227): its red frame shows there.
-poll 2 bash -c "[[ \$('$xpixel' 338 227) != '255 0 0' ]]" || fail "a red frame before any move"
+# Before any move the grid shows its first frame as the headless desktop
+# draws it: at the corner of Omberl's cell (338, 227) the portrait's own
+# colour, not the red frame, and not an empty window's black either.
+"$page_facts" capture Moves001 "$work/grid.expected" || fail "page_facts could not draw the grid"
+unlit=$("$page_facts" pixel Moves001 $((338 - gx)) $((227 - gy))) || fail "page_facts has no pixel of the grid"
+[[ $unlit != '255 0 0' && $unlit != '0 0 0' ]] || fail "the grid's own colour at Omberl's corner is $unlit"
+poll 5 bash -c "[[ \$('$xpixel' 338 227) == '$unlit' ]]" || fail "Omberl's corner before any move is $(pixel 338 227), not $unlit"
+grid_as_drawn() { "$xpixel" capture $gx $gy 401 364 "$work/grid.seen" && cmp -s "$work/grid.seen" "$work/grid.expected"; }
+poll 5 grid_as_drawn || fail "the grid on the display is not the grid drawn headless"
+pass "the grid's first frame is what the headless desktop draws"
 xdotool mousemove 371 257
 poll 5 bash -c "[[ \$('$xpixel' 338 227) == '255 0 0' && \$('$xpixel' 340 229) == '127 0 0' ]]" \
   || fail "no red frame at Omberl's cell: $(pixel 338 227)"
@@ -58,7 +67,7 @@ pass "hover shows the red frame at the cell"
 # A click on it opens Omberl's page; every fighter's page opens the same way,
 # centred, with its caption and its first row in gold and white where the
 # layout puts it, and closes from its close mark.
-gx=311 gy=202 px=171 py=202
+px=171 py=202
 "$page_facts" >"$work/pages" || fail "page_facts failed"
 (($(wc -l <"$work/pages") == 23)) || fail "page_facts listed $(wc -l <"$work/pages") pages"
 while read -r fighter version cx cy goldx goldy whitex whitey; do

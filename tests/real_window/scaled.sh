@@ -6,12 +6,13 @@
 # scaled desktop is a server without shared memory (as one on another
 # machine is), where the pictures go in requests of their own; the
 # reference stays one painted through shared memory.
-#   scaled.sh <grimveil-guide> <xpixel> [no-shm]
+#   scaled.sh <grimveil-guide> <xpixel> <page_facts> [no-shm]
 set -euo pipefail
 guide=$1
 xpixel=$2
+page_facts=$3
 server_args=()
-[[ ${3:-} == no-shm ]] && server_args=(-extension MIT-SHM)
+[[ ${4:-} == no-shm ]] && server_args=(-extension MIT-SHM)
 here=$(dirname "$0")
 # shellcheck source=xvfb.sh
 source "$here/xvfb.sh"
@@ -29,8 +30,13 @@ stop_guide() { kill "$app_pid" 2>/dev/null || true; wait "$app_pid" 2>/dev/null 
 start_xvfb 1024x768
 start_guide
 poll 20 has_window "$main_title" || fail "natural: no main menu"
-sleep 0.5
-"$xpixel" capture 0 0 1024 768 "$work/natural.raw" || fail "natural: capture failed"
+# Once its first frame is on the display: the main menu as the headless
+# desktop draws it.
+"$page_facts" capture Main001 "$work/headless.raw" || fail "page_facts could not draw the main menu"
+natural_drawn() {
+  "$xpixel" capture 0 0 1024 768 "$work/natural.raw" && cmp -s "$work/natural.raw" "$work/headless.raw"
+}
+poll 5 natural_drawn || fail "natural: the main menu on the display is not the one drawn headless"
 stop_guide
 
 # 2. Xft.dpi 192 on a display with room for the artwork twice over.
@@ -42,18 +48,31 @@ poll 10 has_window "$splash_title" || fail "no splash: $(program_report "$app_pi
 splash=$(window_named "$splash_title")
 [[ $(geometry "$splash") == "440 504 1168 528" ]] || fail "splash geometry $(geometry "$splash")"
 pass "splash twice its size, centred"
-sleep 0.3
-"$xpixel" capture 440 504 1168 528 "$work/splash.raw" || fail "splash capture failed"
+# Its letters come one by one; above them, from row 192 up, the splash
+# stays as it first shows: once that is on the display, doubled, the
+# picture is there to be looked at, not an empty window's one colour.
+"$page_facts" capture splashBDD "$work/splash.headless" || fail "page_facts could not draw the splash"
+splash_drawn() {
+  "$xpixel" capture 440 504 1168 528 "$work/splash.raw" \
+    && "$xpixel" shrink "$work/splash.raw" 1168 528 2 "$work/splash.shrunk" \
+    && cmp -s -n $((584 * 192 * 3)) "$work/splash.shrunk" "$work/splash.headless"
+}
+poll 5 splash_drawn || fail "the splash's picture did not show doubled"
 "$xpixel" blocks "$work/splash.raw" 1168 528 2 || fail "the splash is not made of 2 x 2 blocks"
 pass "splash pixels are 2 x 2 blocks"
 
 poll 20 has_window "$main_title" || fail "no main menu: $(program_report "$app_pid")"
 [[ $(geometry "$(window_named "$main_title")") == "0 0 2048 1536" ]] \
   || fail "main menu geometry $(geometry "$(window_named "$main_title")")"
-sleep 0.5
-"$xpixel" capture 0 0 2048 1536 "$work/scaled.raw" || fail "main menu capture failed"
-"$xpixel" shrink "$work/scaled.raw" 2048 1536 2 "$work/shrunk.raw" || fail "the main menu is not made of 2 x 2 blocks"
-cmp -s "$work/shrunk.raw" "$work/natural.raw" || fail "the main menu's blocks are not its natural pixels"
+scaled_drawn() {
+  "$xpixel" capture 0 0 2048 1536 "$work/scaled.raw" \
+    && "$xpixel" shrink "$work/scaled.raw" 2048 1536 2 "$work/shrunk.raw" \
+    && cmp -s "$work/shrunk.raw" "$work/natural.raw"
+}
+poll 5 scaled_drawn || {
+  "$xpixel" shrink "$work/scaled.raw" 2048 1536 2 "$work/shrunk.raw" || fail "the main menu is not made of 2 x 2 blocks"
+  fail "the main menu's blocks are not its natural pixels"
+}
 pass "main menu covers the display, each of its natural pixels a 2 x 2 block"
 
 # The fighters entry, the notice, the grid; hover and click on scaled tiles.
@@ -91,7 +110,7 @@ for setting in "dpi96" "gdk1"; do
   [[ $(geometry "$(window_named "$splash_title")") == "732 636 584 264" ]] \
     || fail "$setting: splash geometry $(geometry "$(window_named "$splash_title")")"
   stop_guide
-  poll 5 bash -c "! xdotool search --name '^$splash_title\$'" || true
+  poll 5 bash -c "! xdotool search --name '^$splash_title\$'" || fail "$setting: the splash outlived the program"
 done
 unset GDK_SCALE
 pass "at 96 dpi, and with GDK_SCALE=1, the splash keeps its natural size"

@@ -1,12 +1,16 @@
 # The real-window tests: the built program under its own Xvfb, one script each.
 set(GUIDE $<TARGET_FILE:grimveil-guide>)
+# What xprop, xev and xdotool cannot do: a probe window, raw properties,
+# the window manager's ping, startup notification.
+add_executable(x_probe tests/real_window/x_probe.cpp)
+target_link_libraries(x_probe PRIVATE X11::X11)
 grimveil_real_window_test(real_window run.sh ${GUIDE} $<TARGET_FILE:xpixel> $<TARGET_FILE:page_facts>)
-grimveil_real_window_test(real_window_manager window_manager.sh ${GUIDE})
+grimveil_real_window_test(real_window_manager window_manager.sh ${GUIDE} $<TARGET_FILE:x_probe> $<TARGET_FILE:xpixel>)
 grimveil_real_window_test(no_display no_display.sh ${GUIDE})
-grimveil_real_window_test(outside_destroy outside_destroy.sh ${GUIDE})
+grimveil_real_window_test(outside_destroy outside_destroy.sh ${GUIDE} $<TARGET_FILE:xpixel>)
 grimveil_real_window_test(display_lost display_lost.sh ${GUIDE})
-grimveil_real_window_test(scaled_desktop scaled.sh ${GUIDE} $<TARGET_FILE:xpixel>)
-grimveil_real_window_test(scaled_desktop_no_shm scaled.sh ${GUIDE} $<TARGET_FILE:xpixel> no-shm)
+grimveil_real_window_test(scaled_desktop scaled.sh ${GUIDE} $<TARGET_FILE:xpixel> $<TARGET_FILE:page_facts>)
+grimveil_real_window_test(scaled_desktop_no_shm scaled.sh ${GUIDE} $<TARGET_FILE:xpixel> $<TARGET_FILE:page_facts> no-shm)
 grimveil_real_window_test(no_children no_children.sh ${GUIDE})
 grimveil_real_window_test(nothing_read_or_sent nothing_read_or_sent.sh ${GUIDE})
 grimveil_real_window_test(signals signals.sh ${GUIDE})
@@ -27,7 +31,8 @@ grimveil_real_window_test(desktop_xwayland desktop_tour.sh ${GUIDE} xwayland)
 add_executable(grab_pointer tests/real_window/grab_pointer.cpp)
 target_link_libraries(grab_pointer PRIVATE X11::X11)
 grimveil_real_window_test(grab_click grab_click.sh ${GUIDE} $<TARGET_FILE:grab_pointer>)
-grimveil_real_window_test(keys keys.sh ${GUIDE})
+grimveil_real_window_test(keys keys.sh ${GUIDE} $<TARGET_FILE:x_probe>)
+grimveil_real_window_test(desktop_messages desktop_messages.sh ${GUIDE} $<TARGET_FILE:x_probe> $<TARGET_FILE:page_facts>)
 # The window-system contract's table, as the headless tests run it, against
 # the platform's own layer.
 if(GTest_FOUND)
