@@ -31,7 +31,7 @@ inline int desktop_scale(std::string_view gdk_scale, std::optional<double> xft_d
 }
 
 // The same on a desktop of monitors and panels: the artwork must fit the part
-// of the primary monitor that panels leave free, where the main menu goes.
+// of the primary monitor that panels leave free, where a maximised window goes.
 inline int desktop_scale(std::string_view gdk_scale, std::optional<double> xft_dpi,
                          const DesktopGeometry& desktop, Size artwork) {
     return desktop_scale(gdk_scale, xft_dpi, desktop.primary().work_area.size(), artwork);

@@ -1,0 +1,19 @@
+#include "XcbPlacement.h"
+
+namespace gv {
+
+Size window_pixels(const DesktopGeometry& display, int scale, const WindowRequest& wanted) {
+    return wanted.initial_state == WindowState::Maximized
+               ? display.maximised().size()
+               : Size { wanted.client_size.width * scale, wanted.client_size.height * scale };
+}
+
+Rect place_window(const DesktopGeometry& display, int scale, const WindowRequest& wanted,
+                  int default_places) {
+    if (wanted.initial_state == WindowState::Maximized) return display.maximised();
+    const Size size = window_pixels(display, scale, wanted);
+    if (wanted.start_position == StartPosition::WindowsDefault) return display.cascade(size, default_places);
+    return display.centred(size);
+}
+
+} // namespace gv

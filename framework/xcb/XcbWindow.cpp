@@ -1,0 +1,342 @@
+// XcbWindow: its [life], [showing] and withdrawal, [presenting], and the
+// [events] the server sends about it.
+#include "XcbWindow.h"
+
+#include "XcbAtoms.h"
+#include "XcbContext.h"
+#include "XcbCreateWindow.h"
+#include "XcbEventQueue.h"
+#include "XcbPlacement.h"
+#include "XcbRequestLog.h"
+#include "XcbWindowManager.h"
+#include "XcbWindowStack.h"
+
+#include "framework/Enlarge.h"
+
+#include <xcb/shm.h>
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace gv {
+
+namespace {
+
+// How long a window manager is given to iconify a window, in ms: window
+// managers answer within a few, even on a loaded machine.
+constexpr int kMinimiseWait = 400;
+
+void round_trip(xcb_connection_t* c) {
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+
+} // namespace
+
+// [life]
+
+XcbWindow::XcbWindow(const XcbContext& ctx, std::uint32_t x_window, const WindowRequest& request,
+                     WindowEvents& events)
+    : m_ctx(ctx)
+    , m_x(x_window)
+    , m_request(request)
+    , m_events(events) {
+    m_frame = place_window(ctx.geometry, ctx.scale, request, ctx.default_places);
+    m_maximised = request.initial_state == WindowState::Maximized;
+    set_size(m_frame.size());
+    m_ctx.stack->adopt(this);
+}
+
+XcbWindow::~XcbWindow() {
+    if (m_focused) pass_focus_down();
+    // Not waited for: errors about it still on their way are known as echoes
+    // by the ids of ours.
+    if (!m_gone) xcb_destroy_window(m_ctx.connection, m_x);
+    m_ctx.stack->forget(this);
+    m_ctx.queue->drop(this);
+    if (m_ctx.shared) m_ctx.shared->give_back(std::move(m_segment));
+}
+
+Status XcbWindow::remake() {
+    WindowRequest request = m_request;
+    request.initial_state = m_maximised ? WindowState::Maximized : WindowState::Normal;
+    auto made = make_x_window(m_ctx, request);
+    if (!made) return made.status();
+    m_x = made.value();
+    m_gone = false;
+    m_map_asked = false;
+    m_iconic = false;
+    m_initial_state = kNormalState;
+    m_frame = place_window(m_ctx.geometry, m_ctx.scale, request, m_ctx.default_places);
+    set_size(m_frame.size());
+    return Status::ok();
+}
+
+void XcbWindow::sent(unsigned sequence) {
+    m_ctx.log->note(sequence, m_x);
+}
+
+void XcbWindow::set_size(Size pixels) {
+    const int f = m_ctx.scale;
+    m_pixels = pixels;
+    m_size = { pixels.width / f, pixels.height / f };
+}
+
+Point XcbWindow::to_model(int x, int y) const {
+    return { x / m_ctx.scale, y / m_ctx.scale };
+}
+
+// [showing]
+
+Status XcbWindow::show(WindowState state) {
+    xcb_connection_t* c = m_ctx.connection;
+    if (m_gone)
+        if (Status remade = remake(); !remade) return remade;
+    if (state == WindowState::Maximized) {
+        m_maximised = true;
+        cover_display();
+    }
+    m_ctx.stack->raise(this);
+    if (state == WindowState::Minimized) {
+        // Mapped iconic, never on screen for a moment.
+        if (!m_map_asked) {
+            set_initial_state(kIconicState);
+            sent(xcb_map_window(c, m_x).sequence);
+            m_map_asked = true;
+            expect_iconic();
+            return Status::ok();
+        }
+        return minimize();
+    }
+    m_minimise_checked_at.reset();
+    m_withdrawn = false;
+    set_initial_state(kNormalState);
+    // Mapping an iconic or withdrawn window is how a client restores it.
+    sent(xcb_map_window(c, m_x).sequence);
+    m_map_asked = true;
+    const std::uint32_t above = XCB_STACK_MODE_ABOVE;
+    sent(xcb_configure_window(c, m_x, XCB_CONFIG_WINDOW_STACK_MODE, &above).sequence);
+    activate();
+    return Status::ok();
+}
+
+Status XcbWindow::minimize() {
+    if (!m_map_asked || m_gone || m_withdrawn) return Status::ok();
+    send_to_root(m_ctx.atoms->WM_CHANGE_STATE, { kIconicState, 0, 0, 0, 0 });
+    expect_iconic();
+    return Status::ok();
+}
+
+// Covers the display's maximised area, itself: a borderless window may
+// meet no window manager that honours a maximise request. Tells the
+// screen when its size changed.
+void XcbWindow::cover_display() {
+    const Rect cover = m_ctx.geometry.maximised();
+    if (m_frame == cover) return;
+    m_frame = cover;
+    xcb_connection_t* c = m_ctx.connection;
+    // First the hints: a window manager holds a window to them, and a
+    // new size outside them would be refused.
+    const auto hints = normal_hints(cover, true);
+    sent(xcb_change_property(c, XCB_PROP_MODE_REPLACE, m_x, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS,
+                             32, std::uint32_t(hints.size()), hints.data())
+             .sequence);
+    const std::uint32_t values[] { std::uint32_t(cover.x), std::uint32_t(cover.y), std::uint32_t(cover.width),
+                                   std::uint32_t(cover.height) };
+    sent(xcb_configure_window(c, m_x,
+                              XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                                  XCB_CONFIG_WINDOW_HEIGHT,
+                              values)
+             .sequence);
+    const Size before = m_size;
+    set_size(cover.size());
+    // Told from the next wait: this may run inside a show.
+    if (m_size != before)
+        m_ctx.queue->push([this, size = m_size] { m_events.window_resized(m_request.screen, size); }, this);
+}
+
+void XcbWindow::follow_display() {
+    if (m_maximised && !m_gone) cover_display();
+}
+
+// Gives the window manager a moment to iconify the window, then looks.
+void XcbWindow::expect_iconic() {
+    if (m_request.show_in_taskbar || !window_manager_runs(m_ctx)) return;
+    if (!allows_minimise(m_ctx, m_x)) {
+        check_minimised();
+        return;
+    }
+    m_minimise_checked_at = std::chrono::steady_clock::now() + std::chrono::milliseconds(kMinimiseWait);
+}
+
+// A window manager that will not iconify the window (GNOME's, for a
+// window without a task-bar button) leaves it on the desktop: withdraw it
+// instead. Not one with a task-bar button, which nothing could bring back
+// once withdrawn, nor where no window manager runs.
+void XcbWindow::check_minimised() {
+    m_minimise_checked_at.reset();
+    if (m_iconic || m_gone || m_withdrawn || m_request.show_in_taskbar) return;
+    m_withdrawn = true;
+    sent(xcb_unmap_window(m_ctx.connection, m_x).sequence);
+    // ICCCM: a withdrawal is announced to the window manager as well.
+    xcb_unmap_notify_event_t unmap {};
+    unmap.response_type = XCB_UNMAP_NOTIFY;
+    unmap.event = m_ctx.root;
+    unmap.window = m_x;
+    sent(xcb_send_event(m_ctx.connection, 0, m_ctx.root,
+                        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                        reinterpret_cast<const char*>(&unmap))
+             .sequence);
+}
+
+void XcbWindow::set_initial_state(std::uint32_t state) {
+    if (state == m_initial_state) return;
+    m_initial_state = state;
+    const auto hints = wm_hints(state);
+    sent(xcb_change_property(m_ctx.connection, XCB_PROP_MODE_REPLACE, m_x, XCB_ATOM_WM_HINTS,
+                             XCB_ATOM_WM_HINTS, 32, std::uint32_t(hints.size()), hints.data())
+             .sequence);
+}
+
+// Asks for the focus the EWMH way, which a window manager grants or not;
+// with none, takes it once the window is on screen.
+void XcbWindow::activate() {
+    send_to_root(m_ctx.atoms->_NET_ACTIVE_WINDOW, { 1, m_ctx.last_user_time, 0, 0, 0 });
+    m_activate_on_map = true;
+}
+
+void XcbWindow::send_to_root(std::uint32_t type, std::array<std::uint32_t, 5> data) {
+    xcb_client_message_event_t message {};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = m_x;
+    message.type = type;
+    std::copy(data.begin(), data.end(), message.data.data32);
+    sent(xcb_send_event(m_ctx.connection, 0, m_ctx.root,
+                        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                        reinterpret_cast<const char*>(&message))
+             .sequence);
+}
+
+// A window manager that chooses for itself where focus goes when the
+// focused window closes may pick a maximised window and lift it over every
+// other. Hand focus to the window just below instead.
+void XcbWindow::pass_focus_down() {
+    if (const XcbWindow* below = m_ctx.stack->topmost_on_screen(this))
+        xcb_set_input_focus(m_ctx.connection, XCB_INPUT_FOCUS_PARENT, below->m_x, XCB_CURRENT_TIME);
+}
+
+// [presenting]
+
+Rgb* XcbWindow::canvas(Size size) {
+    // Only where the window's pixels are the picture's own.
+    if (m_ctx.scale != 1 || !m_ctx.shared) return nullptr;
+    if (!segment_for(size)) return nullptr;
+    return m_segment->pixels();
+}
+
+Status XcbWindow::present(const Bitmap& picture, std::span<const Rect> changed) {
+    if (m_gone) return Status::ok();
+    const int f = m_ctx.scale;
+    const Rect target = Rect { 0, 0, m_pixels.width / f, m_pixels.height / f }.intersected(picture.rect());
+    const bool painted_in_place = m_segment && picture.data() == m_segment->pixels();
+    // A picture painted elsewhere goes into a segment of the window's pixels.
+    if (!painted_in_place && m_ctx.shared) segment_for(m_pixels);
+    bool put = false;
+    for (Rect r : changed) {
+        const Rect d = r.intersected(target);
+        if (d.empty()) continue;
+        const Rect out { d.x * f, d.y * f, d.width * f, d.height * f };
+        if (painted_in_place) {
+            put_shared(out, picture.size());
+        } else if (m_segment) {
+            enlarge(picture, d, f,
+                    m_segment->pixels() + std::ptrdiff_t(out.y) * m_pixels.width + std::ptrdiff_t(out.x),
+                    m_pixels.width);
+            put_shared(out, m_pixels);
+        } else {
+            put_plain(picture, d);
+        }
+        put = true;
+    }
+    // The server has read the memory once it has answered: the next
+    // picture may be written straight away.
+    if (put && (painted_in_place || m_segment)) round_trip(m_ctx.connection);
+    return Status::ok();
+}
+
+bool XcbWindow::segment_for(Size size) {
+    const std::size_t bytes = XcbSharedMemory::bytes_for(size);
+    if (m_segment && m_segment_size == size) return true;
+    m_ctx.shared->give_back(std::move(m_segment));
+    m_segment = m_ctx.shared->take(bytes);
+    m_segment_size = size;
+    return m_segment != nullptr;
+}
+
+// `out`, in display pixels, from a segment holding a picture of `whole`.
+void XcbWindow::put_shared(Rect out, Size whole) {
+    sent(xcb_shm_put_image(m_ctx.connection, m_x, m_ctx.gc, std::uint16_t(whole.width),
+                           std::uint16_t(whole.height), std::uint16_t(out.x), std::uint16_t(out.y),
+                           std::uint16_t(out.width), std::uint16_t(out.height), std::int16_t(out.x),
+                           std::int16_t(out.y), 24, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, m_segment->id, 0)
+             .sequence);
+}
+
+// Without shared memory: the rectangle, widened, through the system's
+// staging memory, in strips of columns and rows that fit it and the
+// server's largest request.
+void XcbWindow::put_plain(const Bitmap& picture, Rect d) {
+    const int f = m_ctx.scale;
+    const std::size_t room = std::min(m_ctx.staging_pixels, std::size_t(m_ctx.max_request_bytes - 64) / 4);
+    const int columns = std::clamp(int(room / std::size_t(f * f)), 1, d.width);
+    const int rows = std::max(1, int(room / std::size_t(columns * f * f)));
+    Rgb* staging = m_ctx.staging;
+    for (int x = d.x; x < d.right(); x += columns) {
+        const int width = std::min(columns, d.right() - x);
+        for (int y = d.y; y < d.bottom(); y += rows) {
+            const int height = std::min(rows, d.bottom() - y);
+            enlarge(picture, { x, y, width, height }, f, staging, width * f);
+            sent(xcb_put_image(m_ctx.connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_x, m_ctx.gc,
+                               std::uint16_t(width * f), std::uint16_t(height * f), std::int16_t(x * f),
+                               std::int16_t(y * f), 0, 24, std::uint32_t(width * f * height * f * 4),
+                               reinterpret_cast<const std::uint8_t*>(staging))
+                     .sequence);
+        }
+    }
+}
+
+// [events]
+
+void XcbWindow::button(int x, int y, int which, bool pressed) {
+    m_events.window_mouse_button(m_request.screen, to_model(x, y),
+                                 which == 1 ? MouseButton::Primary : MouseButton::Other, pressed);
+}
+
+void XcbWindow::mapped() {
+    // Without a window manager nobody gives a new window the focus.
+    if (m_activate_on_map) {
+        sent(xcb_set_input_focus(m_ctx.connection, XCB_INPUT_FOCUS_PARENT, m_x, XCB_CURRENT_TIME).sequence);
+        m_activate_on_map = false;
+    }
+}
+
+void XcbWindow::wm_state_changed(std::uint32_t state) {
+    if (state == kIconicState && !m_iconic) {
+        m_iconic = true;
+        m_events.window_state_changed(m_request.screen, WindowState::Minimized);
+    } else if (state == kNormalState && m_iconic) {
+        m_iconic = false;
+        m_events.window_state_changed(m_request.screen, WindowState::Normal);
+    }
+}
+
+// Another client destroyed the window. One on screen was the user's to
+// see: it goes as if closed. One kept hidden is made again when shown.
+void XcbWindow::destroyed_from_outside() {
+    m_gone = true;
+    m_focused = false;
+    if (m_map_asked) m_events.window_close_requested(m_request.screen);
+}
+
+} // namespace gv

@@ -1,0 +1,94 @@
+#pragma once
+
+// One top-level X window: its life, showing and withdrawal, presenting, and
+// the events the server sends about it. It knows its system only through
+// the XcbContext.
+
+#include "XcbProperties.h"
+#include "XcbSharedMemory.h"
+
+#include "framework/WindowSystem.h"
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace gv {
+
+struct XcbContext;
+
+class XcbWindow final : public Window {
+public:
+    // Takes `x_window`, made for `request` by make_x_window.
+    XcbWindow(const XcbContext&, std::uint32_t x_window, const WindowRequest& request, WindowEvents&);
+    ~XcbWindow() override;
+
+    Status show(WindowState) override;
+    Status minimize() override;
+    Size client_size() const override { return m_size; }
+    Rgb* canvas(Size) override;
+    Status present(const Bitmap&, std::span<const Rect> changed) override;
+
+    // The display changed: a maximised window follows it.
+    void follow_display();
+    // When the window manager should have iconified the window, if it will.
+    std::optional<std::chrono::steady_clock::time_point> minimise_check() const {
+        return m_minimise_checked_at;
+    }
+    void check_minimised();
+
+    // Events from the server about this window.
+    void exposed() { m_events.window_exposed(m_request.screen); }
+    void pointer_moved(int x, int y) { m_events.window_mouse_move(m_request.screen, to_model(x, y)); }
+    void button(int x, int y, int which, bool pressed);
+    void close_requested() { m_events.window_close_requested(m_request.screen); }
+    void key(Key k) { m_events.window_key(m_request.screen, k); }
+    void mapped();
+    void focus_changed(bool in) { m_focused = in; }
+    void wm_state_changed(std::uint32_t state);
+    void destroyed_from_outside();
+    // A request about it that the server refused after the call.
+    void refused(const Status& error) { m_events.window_error(m_request.screen, error); }
+
+    std::uint32_t x_window() const { return m_x; }
+    bool on_screen() const { return m_map_asked && !m_iconic && !m_gone; }
+
+private:
+    void set_size(Size pixels);
+    Point to_model(int x, int y) const;
+    void cover_display();
+    void expect_iconic();
+    Status remake();
+    void set_initial_state(std::uint32_t state);
+    void activate();
+    void send_to_root(std::uint32_t type, std::array<std::uint32_t, 5> data);
+    void pass_focus_down();
+    bool segment_for(Size);
+    void put_shared(Rect out, Size whole);
+    void put_plain(const Bitmap&, Rect);
+    // A request about this window went out: an error it brings is this window's.
+    void sent(unsigned sequence);
+
+    const XcbContext& m_ctx;
+    std::uint32_t m_x;
+    WindowRequest m_request;
+    WindowEvents& m_events;
+    Rect m_frame;  // display pixels, where it was placed
+    Size m_pixels; // display pixels
+    Size m_size;   // the program's pixels
+    std::uint32_t m_initial_state { kNormalState };
+    bool m_map_asked { false };
+    bool m_iconic { false };
+    bool m_gone { false };
+    bool m_focused { false };
+    bool m_activate_on_map { false };
+    bool m_maximised { false };
+    bool m_withdrawn { false }; // minimised where the window manager would not iconify it
+    std::optional<std::chrono::steady_clock::time_point> m_minimise_checked_at;
+    std::unique_ptr<XcbSharedMemory::Segment> m_segment;
+    Size m_segment_size;
+};
+
+} // namespace gv
