@@ -104,7 +104,9 @@ std::string check_keys(const ScreenDefinition& def) {
 
 } // namespace
 
-std::string validate_registry(std::span<const ScreenDefinition> registry) {
+namespace {
+
+std::string registry_problem(std::span<const ScreenDefinition> registry) {
     std::set<std::string_view> names;
     for (std::size_t i = 0; i < registry.size(); ++i) {
         const ScreenDefinition& def = registry[i];
@@ -127,6 +129,13 @@ std::string validate_registry(std::span<const ScreenDefinition> registry) {
         }
     }
     return {};
+}
+
+} // namespace
+
+Status validate_registry(std::span<const ScreenDefinition> registry) {
+    std::string problem = registry_problem(registry);
+    return problem.empty() ? Status::ok() : Status::failure(std::move(problem));
 }
 
 } // namespace gv

@@ -3,6 +3,7 @@
 #include "Handler.h"
 #include "Keys.h"
 #include "Layout.h"
+#include "Status.h"
 
 #include <span>
 #include <string_view>
@@ -21,7 +22,8 @@ struct ScreenDefinition {
 // Checks a registry once: unique screen and control names, parents that exist
 // and are picture controls, known colours, handlers named after what they
 // handle, events a control of that kind raises, and steps whose targets exist
-// and fit the step. Returns an empty string when all is well, else what is wrong.
-std::string validate_registry(std::span<const ScreenDefinition> registry);
+// and fit the step. A failure says what is wrong, naming the screen, control
+// or handler.
+Status validate_registry(std::span<const ScreenDefinition> registry);
 
 } // namespace gv

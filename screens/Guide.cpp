@@ -36,12 +36,13 @@ gv::ScreenIndex start_screen() {
     return index_of(ScreenId::splashBDD);
 }
 
-std::string check_registry() {
+gv::Status check_registry() {
     const auto screens = registry();
     for (std::size_t i = 0; i < screens.size(); ++i)
         if (screens[i].layout->name != kScreenNames[i])
-            return "registry entry " + std::to_string(i) + " is " + std::string(screens[i].layout->name) +
-                   ", expected " + std::string(kScreenNames[i]);
+            return gv::Status::failure("registry entry " + std::to_string(i) + " is " +
+                                       std::string(screens[i].layout->name) + ", expected " +
+                                       std::string(kScreenNames[i]));
     return gv::validate_registry(screens);
 }
 

@@ -188,7 +188,8 @@ TEST(EventLoop, EndsWithTheTickThatLeavesNoScreenAndWaitsNoLonger) {
     static constexpr gv::ScreenLayout last { .name = "Last", .caption = "Last", .controls = controls };
     static constexpr gv::ScreenLayout other { .name = "Other", .caption = "Other", .controls = {} };
     const gv::ScreenDefinition screens[] = { { &last, handlers }, { &other, {} } };
-    ASSERT_EQ(gv::validate_registry(screens), "");
+    const gv::Status sound = gv::validate_registry(screens);
+    ASSERT_TRUE(sound) << sound.error();
     FixtureProgram program { screens };
     program.desktop.set_clock(&program.clock);
     ASSERT_TRUE(program.app.start(0).is_ok());

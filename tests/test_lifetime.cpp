@@ -76,7 +76,8 @@ const gv::ScreenDefinition kScreens[] = { { &kStartLayout, kStartHandlers },
 struct Lifetime : ::testing::Test {
     FixtureProgram program { kScreens };
     void SetUp() override {
-        ASSERT_EQ(gv::validate_registry(kScreens), "");
+        const gv::Status sound = gv::validate_registry(kScreens);
+        ASSERT_TRUE(sound) << sound.error();
         ASSERT_TRUE(program.app.start(kStart).is_ok());
     }
     gv::Application& app() { return program.app; }
@@ -361,7 +362,8 @@ TEST(HeldUpTicks, ComeOnceAndKeepTheirSchedule) {
         .name = "Echo", .caption = "Echo", .client_width = 150, .client_height = 150, .controls = {}
     };
     const gv::ScreenDefinition screens[] = { { &ticker, handlers }, { &echo, {} } };
-    ASSERT_EQ(gv::validate_registry(screens), "");
+    const gv::Status sound = gv::validate_registry(screens);
+    ASSERT_TRUE(sound) << sound.error();
     FixtureProgram program { screens };
     ASSERT_TRUE(program.app.start(0).is_ok());
     auto ticks = [&] { return std::ranges::count(program.desktop.journal(), std::string("create Echo")); };
@@ -423,7 +425,8 @@ TEST(LoadFailures, StopTheirHandlerAndAreReportedByName) {
     static constexpr gv::ScreenLayout fine { .name = "Fine", .caption = "", .controls = {} };
     const gv::ScreenDefinition screens[] = { { &opener, handlers }, { &picture, {} }, { &background, {} },
                                              { &font, {} },         { &icon, {} },    { &fine, {} } };
-    ASSERT_EQ(gv::validate_registry(screens), "");
+    const gv::Status sound = gv::validate_registry(screens);
+    ASSERT_TRUE(sound) << sound.error();
     // No default face: an unknown one has nothing to fall back on.
     static constexpr gv::FontSubstitute only_fixedsys[] = {
         { .face = "Fixedsys", .file = "ter-u14b_unicode.pcf", .weight = 700, .cell_height = 15 },
@@ -516,12 +519,18 @@ TEST(Registry, ValidationNamesEachBrokenPromise) {
         { { { &y_layout, bound_twice } }, "Y_Child_Click: bound twice" },
         { { { &y_layout, {} }, { &y_layout, {} } }, "empty or repeated screen name Y" },
     };
-    for (const Case& c : cases) EXPECT_EQ(gv::validate_registry(c.screens), c.problem);
-    EXPECT_EQ(gv::validate_registry(kScreens), "");
+    for (const Case& c : cases) {
+        const gv::Status s = gv::validate_registry(c.screens);
+        EXPECT_FALSE(s) << c.problem;
+        EXPECT_EQ(s.error(), c.problem);
+    }
+    const gv::Status sound = gv::validate_registry(kScreens);
+    EXPECT_TRUE(sound) << sound.error();
 }
 
 TEST(Registry, TheGuidesOwnRegistryPassesItsCheck) {
-    EXPECT_EQ(grimveil::check_registry(), "");
+    const gv::Status checked = grimveil::check_registry();
+    EXPECT_TRUE(checked) << checked.error();
     EXPECT_EQ(grimveil::registry().size(), 33u);
 }
 
