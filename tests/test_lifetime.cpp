@@ -630,9 +630,14 @@ TEST(Registry, ValidationNamesEachBrokenPromise) {
     }
 }
 
+// The start-up check is left only the order, the rest having been checked
+// screen by screen when compiling; the whole check, run here on the
+// registry as it is assembled, catches a screen put together otherwise.
 TEST(Registry, TheGuidesOwnRegistryPassesItsCheck) {
     const gv::Status checked = grimveil::check_registry();
     EXPECT_TRUE(checked) << checked.error();
+    const gv::Status validated = gv::validate_registry(grimveil::registry());
+    EXPECT_TRUE(validated) << validated.error();
     EXPECT_EQ(grimveil::registry().size(), 33u);
 }
 
