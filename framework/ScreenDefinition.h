@@ -169,11 +169,12 @@ constexpr std::string keys_problem(const ScreenDefinition& def) {
 
 // What is wrong with the screen at `index` of a registry of `screen_count`
 // screens, by every rule but the uniqueness of screen names; empty when
-// nothing is. Allocates only to say what is wrong.
-constexpr std::string screen_problem(const ScreenDefinition& def, std::size_t index,
-                                     std::size_t screen_count) {
+// nothing is. Allocates only to say what is wrong. The layout is not
+// compared with null: a sanitizing build lets a weak symbol's address be
+// null, and such a comparison would stop being a constant expression.
+constexpr std::string laid_out_screen_problem(const ScreenDefinition& def, std::size_t index,
+                                              std::size_t screen_count) {
     using namespace registry_rules;
-    if (!def.layout) return "screen " + decimal(index) + " has no layout";
     if (!is_valid_color(def.layout->back_color)) return std::string(def.layout->name) + ": unknown BackColor";
     if (std::string problem = controls_problem(*def.layout); !problem.empty()) return problem;
     if (std::string problem = handlers_problem(def, index, screen_count); !problem.empty()) return problem;
@@ -190,7 +191,8 @@ constexpr std::string registry_problem(std::span<const ScreenDefinition> registr
                 return e.layout->name == name;
             }))
             return "empty or repeated screen name " + std::string(name);
-        if (std::string problem = screen_problem(def, i, registry.size()); !problem.empty()) return problem;
+        if (std::string problem = laid_out_screen_problem(def, i, registry.size()); !problem.empty())
+            return problem;
     }
     return {};
 }
@@ -206,7 +208,7 @@ struct CompiledSentence {
     }
 };
 
-// `static_assert(ScreenIsSound<screen_problem(...)>::value)`: on a broken
+// `static_assert(ScreenIsSound<laid_out_screen_problem(...)>::value)`: on a broken
 // screen the compiler names this type with the sentence spelled out.
 template <CompiledSentence Problem> struct ScreenIsSound {
     static_assert(Problem.text[0] == '\0', "the screen breaks the rule in the sentence above");

@@ -12,11 +12,16 @@ namespace grimveil {
 // Each screen's unit checks its own definitions with it when compiling:
 //     static_assert(gv::ScreenIsSound<guide_screen_problem(kDefinition, ScreenId::X)>::value);
 // so that the check at start-up is left only the registry's order.
+//
+// The layout must be there (a null one does not compile). A key grid, whose
+// pointer is compared with null, must be a variable of the unit's own: a
+// sanitizing build lets an inline variable's address be null, and the
+// comparison would not be a constant expression.
 constexpr std::string guide_screen_problem(const gv::ScreenDefinition& def, ScreenId id) {
     const std::string_view expected = kScreenNames[index_of(id)];
-    if (def.layout && def.layout->name != expected)
+    if (def.layout->name != expected)
         return "the screen at " + std::string(expected) + "'s place is " + std::string(def.layout->name);
-    return gv::screen_problem(def, index_of(id), kScreenCount);
+    return gv::laid_out_screen_problem(def, index_of(id), kScreenCount);
 }
 
 // The names are ScreenId's, one each.
