@@ -64,7 +64,14 @@ static_assert(gv::ScreenIsSound<guide_screen_problem(kSecretsPages[2], ScreenId:
 } // namespace
 
 gv::ScreenDefinition secrets_screen(int page) {
-    return kSecretsPages[page == 1 || page == 2 ? page - 1 : 2];
+    switch (page) {
+    case 1:
+        return kSecretsPages[0];
+    case 2:
+        return kSecretsPages[1];
+    default:
+        return kSecretsPages[2];
+    }
 }
 
 } // namespace grimveil
