@@ -14,8 +14,8 @@
 namespace {
 
 int run() {
-    if (std::string problem = grimveil::check_registry(); !problem.empty()) {
-        std::fprintf(stderr, "grimveil-guide: %s\n", problem.c_str());
+    if (gv::Status registry = grimveil::check_registry(); !registry) {
+        std::fprintf(stderr, "grimveil-guide: %s\n", registry.error().c_str());
         return 1;
     }
     auto opened = gv::open_window_system(

@@ -15,9 +15,9 @@ ErrorOr<const Bitmap*> AssetStore::picture(std::string_view name) {
     const EmbeddedFile* f = file(name);
     if (!f) return Status::failure("no picture named " + std::string(name));
     auto decoded = m_decoder.picture(f->bytes);
-    if (!decoded) return Status::failure("picture " + std::string(name) + " could not be decoded");
+    if (!decoded) return Status::failure("picture " + std::string(name) + ": " + decoded.error());
     auto& slot = m_pictures[std::string(name)];
-    slot = std::make_unique<Bitmap>(std::move(*decoded));
+    slot = std::make_unique<Bitmap>(decoded.release_value());
     return slot.get();
 }
 
@@ -26,8 +26,11 @@ ErrorOr<const std::vector<IconImage>*> AssetStore::icon(std::string_view name) {
     const EmbeddedFile* f = file(name);
     if (!f) return Status::failure("no icon named " + std::string(name));
     auto images = m_decoder.icon(f->bytes);
-    if (images.empty()) return Status::failure("icon " + std::string(name) + " could not be decoded");
-    return &(m_icons[std::string(name)] = std::move(images));
+    if (!images) return Status::failure("icon " + std::string(name) + ": " + images.error());
+    // Windows take the first image: a decoder that answers with none has failed.
+    if (images.value().empty())
+        return Status::failure("icon " + std::string(name) + ": an icon with no image");
+    return &(m_icons[std::string(name)] = images.release_value());
 }
 
 } // namespace gv

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Bitmap.h"
-#include "WindowSystem.h"
+#include "IconImage.h"
+#include "Status.h"
 
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -14,10 +14,13 @@ namespace gv {
 class PictureDecoder {
 public:
     virtual ~PictureDecoder() = default;
-    // A GIF, JPEG or BMP picture as opaque pixels, or nothing when it does not decode.
-    virtual std::optional<Bitmap> picture(std::span<const unsigned char> bytes) const = 0;
-    // A window icon file: the image the decoder picks, with its mask; empty when it does not decode.
-    virtual std::vector<IconImage> icon(std::span<const unsigned char> bytes) const = 0;
+    // A GIF, JPEG or BMP picture as opaque pixels. A file that does not
+    // decode fails with a short sentence on what is wrong with it ("a
+    // truncated GIF"); running out of memory throws std::bad_alloc.
+    virtual ErrorOr<Bitmap> picture(std::span<const unsigned char> bytes) const = 0;
+    // A window icon file: the images the decoder picks, with their masks, at
+    // least one; failures as for picture().
+    virtual ErrorOr<std::vector<IconImage>> icon(std::span<const unsigned char> bytes) const = 0;
 };
 
 } // namespace gv

@@ -3,7 +3,7 @@
 #include "screens/FighterPages.h"
 
 #include "layouts/FighterPageLayout.h"
-#include "screens/ScreenId.h"
+#include "screens/ScreenCheck.h"
 
 namespace grimveil {
 
@@ -45,12 +45,27 @@ inline constexpr auto kKeys = [] {
     return out;
 }();
 
-} // namespace
-
-gv::ScreenDefinition fighter_page_screen(int page_number) {
+constexpr gv::ScreenDefinition page_definition(int page_number) {
     return { &layouts::kFighterPageLayouts[page_number - 1],
              { &kHandlers[page_number - 1], 1 },
              { &kKeys[page_number - 1], 1 } };
+}
+
+// The first page's problem, if any has one.
+constexpr std::string pages_problem() {
+    for (int page = 1; page <= kFighters; ++page)
+        if (std::string problem =
+                guide_screen_problem(page_definition(page), page_screen(layouts::fighter_on_page(page)));
+            !problem.empty())
+            return problem;
+    return {};
+}
+static_assert(gv::ScreenIsSound<pages_problem()>::value);
+
+} // namespace
+
+gv::ScreenDefinition fighter_page_screen(int page_number) {
+    return page_definition(page_number);
 }
 
 } // namespace grimveil

@@ -4,6 +4,7 @@
 #include "screens/InfoPages.h"
 #include "screens/Loading.h"
 #include "screens/MainMenu.h"
+#include "screens/ScreenCheck.h"
 #include "screens/ScreenId.h"
 #include "screens/Secrets.h"
 #include "screens/Selection.h"
@@ -36,13 +37,21 @@ gv::ScreenIndex start_screen() {
     return index_of(ScreenId::splashBDD);
 }
 
-std::string check_registry() {
+static_assert(screen_names_unique());
+
+// Each screen's unit has checked its definitions by every rule when
+// compiling, at the place ScreenId gives it (ScreenCheck.h), and the names
+// are unique: what is left is that each entry is the screen of its place.
+gv::Status check_registry() {
     const auto screens = registry();
-    for (std::size_t i = 0; i < screens.size(); ++i)
-        if (screens[i].layout->name != kScreenNames[i])
-            return "registry entry " + std::to_string(i) + " is " + std::string(screens[i].layout->name) +
-                   ", expected " + std::string(kScreenNames[i]);
-    return gv::validate_registry(screens);
+    for (std::size_t i = 0; i < screens.size(); ++i) {
+        const std::string_view name =
+            screens[i].layout ? screens[i].layout->name : "a screen without a layout";
+        if (name != kScreenNames[i])
+            return gv::Status::failure("registry entry " + std::to_string(i) + " is " + std::string(name) +
+                                       ", expected " + std::string(kScreenNames[i]));
+    }
+    return gv::Status::ok();
 }
 
 std::span<const gv::FontSubstitute> font_substitutes() {

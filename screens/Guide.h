@@ -6,7 +6,6 @@
 #include "framework/ScreenDefinition.h"
 
 #include <span>
-#include <string>
 
 namespace grimveil {
 
@@ -14,8 +13,7 @@ namespace grimveil {
 std::span<const gv::ScreenDefinition> registry();
 gv::ScreenIndex start_screen();
 // The one check at start-up: the registry is sound and in ScreenId's order.
-// Empty when all is well.
-std::string check_registry();
+gv::Status check_registry();
 
 // The main menu's artwork was drawn for an 800 x 600 display: a desktop's
 // scale is kept small enough for it to fit.

@@ -3,7 +3,7 @@
 #include "screens/InfoPages.h"
 
 #include "layouts/InfoLayout.h"
-#include "screens/ScreenId.h"
+#include "screens/ScreenCheck.h"
 
 namespace grimveil {
 
@@ -33,16 +33,23 @@ constexpr gv::KeyBinding kContactKeys[] = { { gv::Key::Escape, kContact[0].contr
 constexpr gv::KeyBinding kLinksKeys[] = { { gv::Key::Escape, kLinks[0].control, Event::Click } };
 constexpr gv::KeyBinding kCreditsKeys[] = { { gv::Key::Escape, kCredits[0].control, Event::Click } };
 
+constexpr gv::ScreenDefinition kContactPage { &layouts::kContact001Layout, kContact, kContactKeys };
+constexpr gv::ScreenDefinition kLinksPage { &layouts::kLinks001Layout, kLinks, kLinksKeys };
+constexpr gv::ScreenDefinition kCreditsPage { &layouts::kCredits001Layout, kCredits, kCreditsKeys };
+static_assert(gv::ScreenIsSound<guide_screen_problem(kContactPage, ScreenId::Contact001)>::value);
+static_assert(gv::ScreenIsSound<guide_screen_problem(kLinksPage, ScreenId::Links001)>::value);
+static_assert(gv::ScreenIsSound<guide_screen_problem(kCreditsPage, ScreenId::Credits001)>::value);
+
 } // namespace
 
 gv::ScreenDefinition contact_screen() {
-    return { &layouts::kContact001Layout, kContact, kContactKeys };
+    return kContactPage;
 }
 gv::ScreenDefinition links_screen() {
-    return { &layouts::kLinks001Layout, kLinks, kLinksKeys };
+    return kLinksPage;
 }
 gv::ScreenDefinition credits_screen() {
-    return { &layouts::kCredits001Layout, kCredits, kCreditsKeys };
+    return kCreditsPage;
 }
 
 } // namespace grimveil

@@ -3,7 +3,7 @@
 #include "screens/Loading.h"
 
 #include "layouts/LoadingLayout.h"
-#include "screens/ScreenId.h"
+#include "screens/ScreenCheck.h"
 
 namespace grimveil {
 
@@ -16,10 +16,14 @@ constexpr gv::Handler kHandlers[] = {
     { "MovesLoading_Timer1_Timer", gv::control_index(layouts::kLoadingControls, "Timer1"), gv::Event::Timer,
       kTimer1 },
 };
+
+constexpr gv::ScreenDefinition kLoading { &layouts::kLoadingLayout, kHandlers };
+static_assert(gv::ScreenIsSound<guide_screen_problem(kLoading, ScreenId::MovesLoading)>::value);
+
 } // namespace
 
 gv::ScreenDefinition loading_screen() {
-    return { &layouts::kLoadingLayout, kHandlers };
+    return kLoading;
 }
 
 } // namespace grimveil

@@ -3,7 +3,7 @@
 #include "screens/MainMenu.h"
 
 #include "layouts/MainMenuLayout.h"
-#include "screens/ScreenId.h"
+#include "screens/ScreenCheck.h"
 
 #include <array>
 
@@ -76,10 +76,13 @@ constexpr gv::Handler kHandlers[] = {
     { "Main001_Form_QueryUnload", gv::kForm, Event::QueryUnload, kUnloadAll },
 };
 
+constexpr gv::ScreenDefinition kMainMenu { &layouts::kMainMenuLayout, kHandlers };
+static_assert(gv::ScreenIsSound<guide_screen_problem(kMainMenu, ScreenId::Main001)>::value);
+
 } // namespace
 
 gv::ScreenDefinition main_menu_screen() {
-    return { &layouts::kMainMenuLayout, kHandlers };
+    return kMainMenu;
 }
 
 } // namespace grimveil

@@ -4,7 +4,7 @@
 #include "screens/Secrets.h"
 
 #include "layouts/SecretsLayout.h"
-#include "screens/ScreenId.h"
+#include "screens/ScreenCheck.h"
 
 #include <array>
 
@@ -54,16 +54,23 @@ inline constexpr auto kKeys1 = keys(kPage1);
 inline constexpr auto kKeys2 = keys(kPage2);
 inline constexpr auto kKeys3 = keys(kPage3);
 
+constexpr gv::ScreenDefinition kSecretsPages[] = { { &layouts::kSecrets001Layout, kPage1, kKeys1 },
+                                                   { &layouts::kSecrets002Layout, kPage2, kKeys2 },
+                                                   { &layouts::kSecrets003Layout, kPage3, kKeys3 } };
+static_assert(gv::ScreenIsSound<guide_screen_problem(kSecretsPages[0], ScreenId::Secrets001)>::value);
+static_assert(gv::ScreenIsSound<guide_screen_problem(kSecretsPages[1], ScreenId::Secrets002)>::value);
+static_assert(gv::ScreenIsSound<guide_screen_problem(kSecretsPages[2], ScreenId::Secrets003)>::value);
+
 } // namespace
 
 gv::ScreenDefinition secrets_screen(int page) {
     switch (page) {
     case 1:
-        return { &layouts::kSecrets001Layout, kPage1, kKeys1 };
+        return kSecretsPages[0];
     case 2:
-        return { &layouts::kSecrets002Layout, kPage2, kKeys2 };
+        return kSecretsPages[1];
     default:
-        return { &layouts::kSecrets003Layout, kPage3, kKeys3 };
+        return kSecretsPages[2];
     }
 }
 

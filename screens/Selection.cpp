@@ -4,7 +4,7 @@
 #include "screens/Selection.h"
 
 #include "layouts/SelectionLayout.h"
-#include "screens/ScreenId.h"
+#include "screens/ScreenCheck.h"
 
 namespace grimveil {
 
@@ -115,10 +115,13 @@ inline constexpr auto kActivators = [] {
 }();
 constexpr gv::KeyGrid kGrid { .columns = 5, .cells = kCells, .activators = kActivators };
 
+constexpr gv::ScreenDefinition kSelection { &layouts::kSelectionLayout, kHandlers, kKeys, &kGrid };
+static_assert(gv::ScreenIsSound<guide_screen_problem(kSelection, ScreenId::Moves001)>::value);
+
 } // namespace
 
 gv::ScreenDefinition selection_screen() {
-    return { &layouts::kSelectionLayout, kHandlers, kKeys, &kGrid };
+    return kSelection;
 }
 
 } // namespace grimveil

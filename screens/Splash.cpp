@@ -3,7 +3,7 @@
 #include "screens/Splash.h"
 
 #include "layouts/SplashLayout.h"
-#include "screens/ScreenId.h"
+#include "screens/ScreenCheck.h"
 
 namespace grimveil {
 
@@ -40,10 +40,13 @@ constexpr gv::Handler kHandlers[] = {
     { "splashBDD_Timer1_Timer", c("Timer1"), Event::Timer, kTimer1 },
 };
 
+constexpr gv::ScreenDefinition kSplash { &layouts::kSplashLayout, kHandlers };
+static_assert(gv::ScreenIsSound<guide_screen_problem(kSplash, ScreenId::splashBDD)>::value);
+
 } // namespace
 
 gv::ScreenDefinition splash_screen() {
-    return { &layouts::kSplashLayout, kHandlers };
+    return kSplash;
 }
 
 } // namespace grimveil

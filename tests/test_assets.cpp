@@ -488,25 +488,54 @@ TEST_F(Assets, HighlightTilesAreTheirPortraitsInARedFrame) {
 
 TEST(AssetStore, FailuresSayWhichNameAndWhy) {
     static constexpr unsigned char kNotAPicture[] = { 'n', 'o', 't', ' ', 'a', ' ', 'j', 'p', 'e', 'g' };
-    static constexpr gv::EmbeddedFile kFiles[] = { { "Broken.jpg", kNotAPicture },
-                                                   { "Broken.ico", kNotAPicture } };
+    auto first_half = [](std::string_view file) {
+        for (const gv::EmbeddedFile& f : embedded_assets())
+            if (f.name == file) return f.bytes.first(f.bytes.size() / 2);
+        return std::span<const unsigned char> {};
+    };
+    const gv::EmbeddedFile files[] = { { "Broken.jpg", kNotAPicture },
+                                       { "Broken.ico", kNotAPicture },
+                                       { "CutPicture.jpg", first_half("Main001_Skull01.jpg") },
+                                       { "CutIcon.ico", first_half("Main001_Icon.ico") } };
+    ASSERT_FALSE(files[2].bytes.empty() || files[3].bytes.empty());
     gv::PictureFileDecoder decoder;
-    gv::AssetStore store(kFiles, decoder);
+    gv::AssetStore store(files, decoder);
     struct Case {
         std::string_view what, error;
         bool icon;
         std::string_view name;
     } cases[] = {
         { "an unknown picture", "no picture named Nowhere", false, "Nowhere" },
-        { "a picture that does not decode", "picture Broken could not be decoded", false, "Broken" },
+        { "a picture that does not decode", "picture Broken: not a JPEG, GIF or BMP file", false, "Broken" },
+        { "a picture cut short", "picture CutPicture: a truncated JPEG", false, "CutPicture" },
         { "an unknown icon", "no icon named Nowhere", true, "Nowhere" },
-        { "an icon that does not decode", "icon Broken could not be decoded", true, "Broken" },
+        { "an icon that does not decode", "icon Broken: not an icon file", true, "Broken" },
+        { "an icon cut short", "icon CutIcon: a truncated icon", true, "CutIcon" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string error = c.icon ? store.icon(c.name).error() : store.picture(c.name).error();
         EXPECT_EQ(error, c.error);
     }
+}
+
+// Windows take an icon's first image: a decoder that answers with none has
+// failed, whatever it says.
+TEST(AssetStore, AnIconOfNoImagesIsAFailure) {
+    struct NoImages final : gv::PictureDecoder {
+        gv::ErrorOr<gv::Bitmap> picture(std::span<const unsigned char>) const override {
+            return gv::Status::failure("not asked");
+        }
+        gv::ErrorOr<std::vector<gv::IconImage>> icon(std::span<const unsigned char>) const override {
+            return std::vector<gv::IconImage> {};
+        }
+    } decoder;
+    static constexpr unsigned char kBytes[] = { 0 };
+    static constexpr gv::EmbeddedFile kFiles[] = { { "Empty.ico", kBytes } };
+    gv::AssetStore store(kFiles, decoder);
+    const auto icon = store.icon("Empty");
+    EXPECT_FALSE(icon);
+    EXPECT_EQ(icon.error(), "icon Empty: an icon with no image");
 }
 
 } // namespace

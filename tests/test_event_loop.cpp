@@ -18,12 +18,12 @@ class TimedDecoder final : public gv::PictureDecoder {
 public:
     explicit TimedDecoder(const gv::Clock& clock)
         : m_clock(clock) {}
-    std::optional<gv::Bitmap> picture(std::span<const unsigned char> bytes) const override {
+    gv::ErrorOr<gv::Bitmap> picture(std::span<const unsigned char> bytes) const override {
         m_at.push_back(m_clock.now_ms());
         if (short_of_memory) throw std::bad_alloc();
         return m_real.picture(bytes);
     }
-    std::vector<gv::IconImage> icon(std::span<const unsigned char> bytes) const override {
+    gv::ErrorOr<std::vector<gv::IconImage>> icon(std::span<const unsigned char> bytes) const override {
         m_at.push_back(m_clock.now_ms());
         if (short_of_memory) throw std::bad_alloc();
         return m_real.icon(bytes);
@@ -38,7 +38,8 @@ private:
 };
 
 struct TimedGuide {
-    TimedGuide() {
+    explicit TimedGuide(std::span<const gv::EmbeddedFile> files = embedded_assets())
+        : assets(files, decoder) {
         desktop.set_clock(&clock);
         app.set_reporter([this](std::string_view line) { errors.emplace_back(line); });
         app.set_program_icon(program_icon());
@@ -48,7 +49,7 @@ struct TimedGuide {
     gv::VirtualClock clock;
     gv::HeadlessDesktop desktop;
     TimedDecoder decoder { clock };
-    gv::AssetStore assets { embedded_assets(), decoder };
+    gv::AssetStore assets;
     gv::FreeTypeFonts fonts { embedded_fonts(), font_substitutes() };
     gv::Application app { registry(), { desktop, assets, fonts, clock } };
     std::vector<std::string> errors;
@@ -112,6 +113,31 @@ TEST(EventLoop, PreparationShortOfMemoryIsLeftUndoneAndTheTickReports) {
     EXPECT_TRUE(menu->shown());
     EXPECT_EQ(guide.app.loaded(index_of(ScreenId::splashBDD)), nullptr);
     EXPECT_EQ(guide.errors.size(), 1u);
+}
+
+// A picture that does not decode fails the handler that opens its screen,
+// with the picture's name and what is wrong with its file, once: neither the
+// idle-time preparation nor the load swallows the reason.
+TEST(EventLoop, APictureThatDoesNotDecodeIsReportedWithItsReason) {
+    const auto guide_files = embedded_assets();
+    std::vector<gv::EmbeddedFile> files(guide_files.begin(), guide_files.end());
+    const auto background = std::ranges::find(files, "Credits001_Background.jpg", &gv::EmbeddedFile::name);
+    ASSERT_NE(background, files.end());
+    background->bytes = background->bytes.first(background->bytes.size() / 2);
+    TimedGuide guide(files);
+    ASSERT_TRUE(guide.app.start(start_screen()).is_ok());
+    guide.run_for(6000);
+    ASSERT_TRUE(guide.errors.empty()) << guide.errors.front();
+    const gv::Screen* menu = guide.app.loaded(index_of(ScreenId::Main001));
+    ASSERT_NE(menu, nullptr);
+    const gv::Rect frame = guide.desktop.window(index_of(ScreenId::Main001))->frame;
+    const gv::Rect entry = menu->find("ClickCredits")->visible_rect;
+    guide.desktop.click({ frame.x + entry.x + entry.width / 2, frame.y + entry.y + entry.height / 2 });
+    EXPECT_EQ(guide.errors,
+              std::vector<std::string> {
+                  "Main001_ClickCredits_Click: picture Credits001_Background: a truncated JPEG" });
+    EXPECT_EQ(guide.app.loaded(index_of(ScreenId::Credits001)), nullptr);
+    EXPECT_NE(guide.app.loaded(index_of(ScreenId::Main001)), nullptr) << "the program goes on";
 }
 
 TEST(EventLoop, TouchesWhatATickBringsUpAgainJustBeforeIt) {
@@ -188,7 +214,8 @@ TEST(EventLoop, EndsWithTheTickThatLeavesNoScreenAndWaitsNoLonger) {
     static constexpr gv::ScreenLayout last { .name = "Last", .caption = "Last", .controls = controls };
     static constexpr gv::ScreenLayout other { .name = "Other", .caption = "Other", .controls = {} };
     const gv::ScreenDefinition screens[] = { { &last, handlers }, { &other, {} } };
-    ASSERT_EQ(gv::validate_registry(screens), "");
+    const gv::Status sound = gv::validate_registry(screens);
+    ASSERT_TRUE(sound) << sound.error();
     FixtureProgram program { screens };
     program.desktop.set_clock(&program.clock);
     ASSERT_TRUE(program.app.start(0).is_ok());

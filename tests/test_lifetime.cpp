@@ -76,7 +76,8 @@ const gv::ScreenDefinition kScreens[] = { { &kStartLayout, kStartHandlers },
 struct Lifetime : ::testing::Test {
     FixtureProgram program { kScreens };
     void SetUp() override {
-        ASSERT_EQ(gv::validate_registry(kScreens), "");
+        const gv::Status sound = gv::validate_registry(kScreens);
+        ASSERT_TRUE(sound) << sound.error();
         ASSERT_TRUE(program.app.start(kStart).is_ok());
     }
     gv::Application& app() { return program.app; }
@@ -263,45 +264,49 @@ TEST_F(Lifetime, ProgramEndsAfterTheHandlerThatUnloadsTheLastScreen) {
     EXPECT_TRUE(app().finished());
 }
 
-TEST_F(Lifetime, FailingStepStopsItsHandlerAndIsReportedByName) {
-    program.desktop.fail_next_create();
-    click_start("Fail");
-    ASSERT_EQ(program.errors.size(), 1u);
-    EXPECT_EQ(program.errors[0].rfind("Start_Fail_Click: ", 0), 0u) << program.errors[0];
-    EXPECT_FALSE(app().loaded(kStart)->find("Flag")->visible) << "the step before the failure ran";
-    EXPECT_FALSE(loaded(kC));
-    EXPECT_FALSE(loaded(kB)) << "the step after the failure did not run";
-    click_start("SelfFirst");
-    EXPECT_TRUE(shown(kB)) << "the program goes on";
-}
+// Each way a step can fail stops its handler at that step, reported under the
+// handler's name; the program goes on, and the same click later succeeds.
+TEST(FailingSteps, StopTheirHandlerAndAreReportedByName) {
+    struct Case {
+        const char* what;
+        void (gv::HeadlessDesktop::*arm)();
+        std::string_view report;
+    } cases[] = {
+        { "a window the desktop refuses", &gv::HeadlessDesktop::fail_next_create,
+          "Start_Fail_Click: no window for C: the desktop refused the window" },
+        { "no memory for a window", &gv::HeadlessDesktop::run_out_of_memory_at_next_create,
+          "Start_Fail_Click: out of memory" },
+        // The screen is loaded, but stays hidden until it is asked for again.
+        { "no memory to paint in", &gv::HeadlessDesktop::run_out_of_memory_at_next_canvas,
+          "Start_Fail_Click: out of memory" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FixtureProgram program { kScreens };
+        gv::Application& app = program.app;
+        ASSERT_TRUE(app.start(kStart).is_ok());
+        const gv::Rect fail = app.loaded(kStart)->find("Fail")->screen_rect;
+        const gv::Rect frame = program.desktop.window(kStart)->frame;
+        auto click_fail = [&] { program.desktop.click({ frame.x + fail.x + 2, frame.y + fail.y + 2 }); };
 
-TEST_F(Lifetime, RunningOutOfMemoryFailsTheStepLikeAnyFailure) {
-    program.desktop.run_out_of_memory_at_next_create();
-    click_start("Fail");
-    ASSERT_EQ(program.errors.size(), 1u);
-    EXPECT_EQ(program.errors[0], "Start_Fail_Click: out of memory");
-    EXPECT_FALSE(loaded(kC));
-    EXPECT_FALSE(loaded(kB)) << "the step after the failure did not run";
-    click_start("SelfFirst");
-    EXPECT_TRUE(shown(kB)) << "the program goes on";
-}
+        (program.desktop.*c.arm)();
+        click_fail();
+        EXPECT_EQ(program.errors, std::vector<std::string> { std::string(c.report) });
+        EXPECT_FALSE(app.loaded(kStart)->find("Flag")->visible) << "the step before the failure ran";
+        EXPECT_FALSE(app.loaded(kC) && app.loaded(kC)->shown());
+        const auto hidden = program.desktop.window(kC);
+        EXPECT_TRUE(!hidden || !hidden->shown) << "no window on screen without its picture";
+        EXPECT_FALSE(app.loaded(kB)) << "the step after the failure did not run";
 
-TEST_F(Lifetime, ScreenWithoutMemoryToPaintInStaysHiddenUntilAskedAgain) {
-    program.desktop.run_out_of_memory_at_next_canvas();
-    click_start("Fail");
-    ASSERT_EQ(program.errors.size(), 1u);
-    EXPECT_EQ(program.errors[0], "Start_Fail_Click: out of memory");
-    EXPECT_FALSE(shown(kC));
-    const auto hidden = program.desktop.window(kC);
-    EXPECT_TRUE(!hidden || !hidden->shown) << "no window on screen without its picture";
-    EXPECT_FALSE(loaded(kB)) << "the step after the failure did not run";
-    click_start("Fail");
-    EXPECT_EQ(program.errors.size(), 1u);
-    EXPECT_TRUE(shown(kC));
-    const auto window = program.desktop.window(kC);
-    ASSERT_TRUE(window);
-    EXPECT_TRUE(window->shown);
-    EXPECT_GT(window->presents, 0);
+        click_fail();
+        EXPECT_EQ(program.errors.size(), 1u) << "the program goes on";
+        EXPECT_TRUE(app.loaded(kC) && app.loaded(kC)->shown());
+        const auto window = program.desktop.window(kC);
+        ASSERT_TRUE(window);
+        EXPECT_TRUE(window->shown);
+        EXPECT_GT(window->presents, 0);
+        EXPECT_TRUE(app.loaded(kB) && app.loaded(kB)->shown());
+    }
 }
 
 TEST_F(Lifetime, ClickIsPressAndReleaseOverTheSameControl) {
@@ -370,7 +375,8 @@ TEST(HeldUpTicks, ComeOnceAndKeepTheirSchedule) {
         .name = "Echo", .caption = "Echo", .client_width = 150, .client_height = 150, .controls = {}
     };
     const gv::ScreenDefinition screens[] = { { &ticker, handlers }, { &echo, {} } };
-    ASSERT_EQ(gv::validate_registry(screens), "");
+    const gv::Status sound = gv::validate_registry(screens);
+    ASSERT_TRUE(sound) << sound.error();
     FixtureProgram program { screens };
     ASSERT_TRUE(program.app.start(0).is_ok());
     auto ticks = [&] { return std::ranges::count(program.desktop.journal(), std::string("create Echo")); };
@@ -432,7 +438,8 @@ TEST(LoadFailures, StopTheirHandlerAndAreReportedByName) {
     static constexpr gv::ScreenLayout fine { .name = "Fine", .caption = "", .controls = {} };
     const gv::ScreenDefinition screens[] = { { &opener, handlers }, { &picture, {} }, { &background, {} },
                                              { &font, {} },         { &icon, {} },    { &fine, {} } };
-    ASSERT_EQ(gv::validate_registry(screens), "");
+    const gv::Status sound = gv::validate_registry(screens);
+    ASSERT_TRUE(sound) << sound.error();
     // No default face: an unknown one has nothing to fall back on.
     static constexpr gv::FontSubstitute only_fixedsys[] = {
         { .face = "Fixedsys", .file = "ter-u14b_unicode.pcf", .weight = 700, .cell_height = 15 },
@@ -484,53 +491,162 @@ TEST(Registry, ValidationNamesEachBrokenPromise) {
     static constexpr gv::ControlRecord child[] = { hot_spot("Child", {}, 0, 0, 15, 15) };
     static constexpr gv::ControlRecord repeated[] = { hot_spot("Child", {}, 0, 0, 15, 15),
                                                       hot_spot("Child", {}, 15, 0, 15, 15) };
+    static constexpr gv::ControlRecord unnamed[] = { hot_spot("", {}, 0, 0, 15, 15) };
     static constexpr gv::ControlRecord still_timer[] = { { .kind = gv::ControlKind::Timer, .name = "Idle" } };
-    static constexpr gv::ControlRecord odd_colour[] = {
+    static constexpr gv::ControlRecord odd_back[] = {
         { .kind = gv::ControlKind::Label, .name = "Odd", .back_color = { 0x80000063 } }
     };
-    static constexpr gv::ScreenLayout orphan_layout { .name = "X", .caption = "", .controls = orphan };
-    static constexpr gv::ScreenLayout under_label_layout { .name = "X",
-                                                           .caption = "",
-                                                           .controls = under_label };
-    static constexpr gv::ScreenLayout y_layout { .name = "Y", .caption = "", .controls = child };
-    static constexpr gv::ScreenLayout repeated_layout { .name = "X", .caption = "", .controls = repeated };
-    static constexpr gv::ScreenLayout timer_layout { .name = "X", .caption = "", .controls = still_timer };
-    static constexpr gv::ScreenLayout colour_layout { .name = "X", .caption = "", .controls = odd_colour };
+    static constexpr gv::ControlRecord odd_fore[] = {
+        { .kind = gv::ControlKind::Label, .name = "Odd", .fore_color = { 0x80000063 } }
+    };
+    // A label, then a timer.
+    static constexpr gv::ControlRecord child_and_tick[] = {
+        hot_spot("Child", {}, 0, 0, 15, 15),
+        { .kind = gv::ControlKind::Timer, .name = "Tick", .interval = 100 }
+    };
 
     static constexpr gv::Step enable_label[] = { enable(0) }; // a label is no timer
+    static constexpr gv::Step show_timer[] = { show(1) };     // a timer is not shown
     static constexpr gv::Step after_unload[] = { unload_screen(0), hide(0) };
     static constexpr gv::Step far_screen[] = { show_screen(7) };
+    static constexpr gv::Step far_control[] = { show(9) };
     static constexpr gv::Handler misnamed[] = { { "X_Wrong_Click", 0, Event::Click, {} } };
+    static constexpr gv::Handler no_control[] = { { "Y_Ghost_Click", 5, Event::Click, {} } };
     static constexpr gv::Handler wrong_kind[] = { { "Y_Child_Click", 0, Event::Click, enable_label } };
+    static constexpr gv::Handler timer_shown[] = { { "Y_Child_Click", 0, Event::Click, show_timer } };
     static constexpr gv::Handler late[] = { { "Y_Child_Click", 0, Event::Click, after_unload } };
-    static constexpr gv::Handler move_on_label[] = { { "Y_Child_MouseMove", 0, Event::MouseMove, {} } };
     static constexpr gv::Handler to_nowhere[] = { { "Y_Child_Click", 0, Event::Click, far_screen } };
+    static constexpr gv::Handler to_no_control[] = { { "Y_Child_Click", 0, Event::Click, far_control } };
     static constexpr gv::Handler bound_twice[] = { { "Y_Child_Click", 0, Event::Click, {} },
                                                    { "Y_Child_Click", 0, Event::Click, {} } };
+    // Each an event its control does not raise.
+    static constexpr gv::Handler move_on_label[] = { { "Y_Child_MouseMove", 0, Event::MouseMove, {} } };
+    static constexpr gv::Handler tick_on_label[] = { { "Y_Child_Timer", 0, Event::Timer, {} } };
+    static constexpr gv::Handler load_on_label[] = { { "Y_Child_Load", 0, Event::Load, {} } };
+    static constexpr gv::Handler click_on_timer[] = { { "Y_Tick_Click", 1, Event::Click, {} } };
+    static constexpr gv::Handler tick_on_form[] = { { "Y_Form_Timer", gv::kForm, Event::Timer, {} } };
 
+    static constexpr gv::Handler click_child[] = { { "Y_Child_Click", 0, Event::Click, {} } };
+    static constexpr gv::KeyBinding escape_clicks[] = { { gv::Key::Escape, 0, Event::Click } };
+    static constexpr gv::KeyBinding escape_moves[] = { { gv::Key::Escape, 0, Event::MouseMove } };
+    static constexpr int one_cell[] = { 0 }, three_cells[] = { 0, 0, 0 }, two_cells[] = { 0, 0 };
+    static constexpr gv::KeyGrid odd_row { .columns = 2, .cells = three_cells, .activators = three_cells };
+    static constexpr gv::KeyGrid no_columns { .columns = 0, .cells = one_cell, .activators = one_cell };
+    static constexpr gv::KeyGrid short_activators { .columns = 1,
+                                                    .cells = two_cells,
+                                                    .activators = one_cell };
+    // The cell's control answers clicks, not the moves that land on it.
+    static constexpr gv::KeyGrid unanswered_cell { .columns = 1, .cells = one_cell, .activators = one_cell };
+
+    // A registry of one screen (or `copies` of it) named `name`, whose
+    // handlers and keys are those given.
     struct Case {
-        std::vector<gv::ScreenDefinition> screens;
         std::string_view problem;
+        std::span<const gv::ControlRecord> controls {};
+        std::span<const gv::Handler> handlers {};
+        std::span<const gv::KeyBinding> keys {};
+        const gv::KeyGrid* grid { nullptr };
+        std::string_view name { "Y" };
+        gv::OleColor back { gv::kDefaultBackColor };
+        int copies { 1 };
+        bool has_layout { true };
     } cases[] = {
-        { { { &orphan_layout, {} } }, "X.Child: parent Nobody is not an earlier control" },
-        { { { &under_label_layout, {} } }, "X.Child: parent Parent is not a picture control" },
-        { { { &repeated_layout, {} } }, "X.Child: empty or repeated control name" },
-        { { { &timer_layout, {} } }, "X.Idle: a timer needs an interval" },
-        { { { &colour_layout, {} } }, "X.Odd: unknown colour" },
-        { { { &y_layout, misnamed } }, "Y: handler X_Wrong_Click should be named Y_Child_Click" },
-        { { { &y_layout, wrong_kind } }, "Y_Child_Click: step does not fit Child" },
-        { { { &y_layout, late } }, "Y_Child_Click: changes a control after unloading its own screen" },
-        { { { &y_layout, move_on_label } }, "Y_Child_MouseMove: that control raises no such event" },
-        { { { &y_layout, to_nowhere } }, "Y_Child_Click: a step names no screen" },
-        { { { &y_layout, bound_twice } }, "Y_Child_Click: bound twice" },
-        { { { &y_layout, {} }, { &y_layout, {} } }, "empty or repeated screen name Y" },
+        { .problem = "screen 0 has no layout", .has_layout = false },
+        { .problem = "empty or repeated screen name Y", .controls = child, .copies = 2 },
+        { .problem = "empty or repeated screen name ", .name = "" },
+        { .problem = "Y: unknown BackColor", .back = { 0x80000063 } },
+        { .problem = "Y.Child: parent Nobody is not an earlier control", .controls = orphan },
+        { .problem = "Y.Child: parent Parent is not a picture control", .controls = under_label },
+        { .problem = "Y.Child: empty or repeated control name", .controls = repeated },
+        { .problem = "Y.: empty or repeated control name", .controls = unnamed },
+        { .problem = "Y.Idle: a timer needs an interval", .controls = still_timer },
+        { .problem = "Y.Odd: unknown colour", .controls = odd_back },
+        { .problem = "Y.Odd: unknown colour", .controls = odd_fore },
+        { .problem = "Y: handler X_Wrong_Click should be named Y_Child_Click",
+          .controls = child,
+          .handlers = misnamed },
+        { .problem = "Y: handler Y_Ghost_Click names no control", .controls = child, .handlers = no_control },
+        { .problem = "Y_Child_Click: bound twice", .controls = child, .handlers = bound_twice },
+        { .problem = "Y_Child_MouseMove: that control raises no such event",
+          .controls = child,
+          .handlers = move_on_label },
+        { .problem = "Y_Child_Timer: that control raises no such event",
+          .controls = child,
+          .handlers = tick_on_label },
+        { .problem = "Y_Child_Load: that control raises no such event",
+          .controls = child,
+          .handlers = load_on_label },
+        { .problem = "Y_Tick_Click: that control raises no such event",
+          .controls = child_and_tick,
+          .handlers = click_on_timer },
+        { .problem = "Y_Form_Timer: that control raises no such event",
+          .controls = child,
+          .handlers = tick_on_form },
+        { .problem = "Y_Child_Click: step does not fit Child", .controls = child, .handlers = wrong_kind },
+        { .problem = "Y_Child_Click: step does not fit Tick",
+          .controls = child_and_tick,
+          .handlers = timer_shown },
+        { .problem = "Y_Child_Click: a step names no control", .controls = child, .handlers = to_no_control },
+        { .problem = "Y_Child_Click: a step names no screen", .controls = child, .handlers = to_nowhere },
+        { .problem = "Y_Child_Click: changes a control after unloading its own screen",
+          .controls = child,
+          .handlers = late },
+        { .problem = "Y: a key raises an event no handler answers",
+          .controls = child,
+          .handlers = click_child,
+          .keys = escape_moves },
+        { .problem = "Y: its key grid is not a whole number of rows",
+          .controls = child,
+          .handlers = click_child,
+          .grid = &odd_row },
+        { .problem = "Y: its key grid is not a whole number of rows",
+          .controls = child,
+          .handlers = click_child,
+          .grid = &no_columns },
+        { .problem = "Y: its key grid is not a whole number of rows",
+          .controls = child,
+          .handlers = click_child,
+          .grid = &short_activators },
+        { .problem = "Y: a cell of its key grid raises an event no handler answers",
+          .controls = child,
+          .handlers = click_child,
+          .grid = &unanswered_cell },
     };
-    for (const Case& c : cases) EXPECT_EQ(gv::validate_registry(c.screens), c.problem);
-    EXPECT_EQ(gv::validate_registry(kScreens), "");
+    for (const Case& c : cases) {
+        const gv::ScreenLayout layout {
+            .name = c.name, .caption = "", .back_color = c.back, .controls = c.controls
+        };
+        const gv::ScreenDefinition screen { c.has_layout ? &layout : nullptr, c.handlers, c.keys, c.grid };
+        const std::vector<gv::ScreenDefinition> registry(std::size_t(c.copies), screen);
+        const gv::Status s = gv::validate_registry(registry);
+        EXPECT_FALSE(s) << c.problem;
+        EXPECT_EQ(s.error(), c.problem);
+    }
+
+    // What the cases break, kept: a sound screen of the same parts passes.
+    static constexpr gv::KeyGrid sound_grid { .columns = 1,
+                                              .cells = one_cell,
+                                              .activators = one_cell,
+                                              .land = Event::Click,
+                                              .activate = Event::Click };
+    const gv::ScreenLayout y { .name = "Y", .caption = "", .controls = child };
+    const gv::ScreenDefinition sound_screen[] = { { &y, click_child, escape_clicks, &sound_grid } };
+    for (std::span<const gv::ScreenDefinition> sound :
+         { std::span<const gv::ScreenDefinition>(kScreens),
+           std::span<const gv::ScreenDefinition>(sound_screen) }) {
+        const gv::Status s = gv::validate_registry(sound);
+        EXPECT_TRUE(s) << s.error();
+    }
 }
 
+// The start-up check is left only the order, the rest having been checked
+// screen by screen when compiling; the whole check, run here on the
+// registry as it is assembled, catches a screen put together otherwise.
 TEST(Registry, TheGuidesOwnRegistryPassesItsCheck) {
-    EXPECT_EQ(grimveil::check_registry(), "");
+    const gv::Status checked = grimveil::check_registry();
+    EXPECT_TRUE(checked) << checked.error();
+    const gv::Status validated = gv::validate_registry(grimveil::registry());
+    EXPECT_TRUE(validated) << validated.error();
     EXPECT_EQ(grimveil::registry().size(), 33u);
 }
 

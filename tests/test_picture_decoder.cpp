@@ -1,6 +1,7 @@
 // The picture decoder: what the artwork decodes to, what a GIF, BMP and icon
 // file's fields mean to it, and that malformed, truncated or hostile files
-// give nothing, or std::bad_alloc when memory runs out, and never a crash.
+// fail saying what is wrong with them, or throw std::bad_alloc when memory
+// runs out, and never crash.
 #include "PictureFiles.h"
 
 #include "framework/platform/PictureFileDecoder.h"
@@ -28,6 +29,33 @@ ByteVector asset(std::string_view file) {
         if (f.name == file) return ByteVector(f.bytes.begin(), f.bytes.end());
     ADD_FAILURE() << file << " is not built in";
     return {};
+}
+
+// A failure whose reason holds `fragment`.
+::testing::AssertionResult fails_with(const std::string& error, bool failed, std::string_view fragment) {
+    if (!failed) return ::testing::AssertionFailure() << "decoded; expected \"" << fragment << "\"";
+    if (error.find(fragment) == std::string::npos)
+        return ::testing::AssertionFailure()
+               << "failed with \"" << error << "\"; expected \"" << fragment << "\"";
+    return ::testing::AssertionSuccess();
+}
+
+// What a file that must decode decodes to; a failure is the test's, with the reason.
+std::optional<gv::Bitmap> picture_of(Bytes bytes) {
+    auto decoded = decoder.picture(bytes);
+    if (!decoded) {
+        ADD_FAILURE() << decoded.error();
+        return std::nullopt;
+    }
+    return decoded.release_value();
+}
+std::vector<gv::IconImage> icon_of(Bytes bytes) {
+    auto decoded = decoder.icon(bytes);
+    if (!decoded) {
+        ADD_FAILURE() << decoded.error();
+        return {};
+    }
+    return decoded.release_value();
 }
 
 ByteVector changed(ByteVector b, const std::function<void(ByteVector&)>& change) {
@@ -104,7 +132,7 @@ struct Case {
     const char* what;
     As as;
     ByteVector bytes;
-    bool decodes { false };
+    std::string_view reason; // a fragment of the failure's sentence; empty: the file decodes
 };
 
 std::vector<Case> cases() {
@@ -130,144 +158,224 @@ std::vector<Case> cases() {
     constexpr std::size_t kDib = 6 + 16;
 
     return {
-        { "JPEG: the unbroken file", As::Picture, jpeg, true },
-        { "JPEG: its first three bytes", As::Picture, cut(jpeg, 3) },
-        { "JPEG: cut in its tables", As::Picture, cut(jpeg, 40) },
-        { "JPEG: cut at its scan", As::Picture, cut(jpeg, scan) },
-        { "JPEG: cut halfway through its scan", As::Picture, cut(jpeg, (scan + jpeg.size()) / 2) },
-        { "JPEG: without its last two bytes", As::Picture, cut(jpeg, jpeg.size() - 2) },
-        { "JPEG: wrong magic", As::Picture, changed(jpeg, [](ByteVector& b) { b[1] = 0xd9; }) },
-        { "JPEG: zero wide", As::Picture, jpeg_size(0, 113) },
-        { "JPEG: zero high", As::Picture, jpeg_size(100, 0) },
-        { "JPEG: 16385 wide", As::Picture, jpeg_size(16385, 113) },
-        { "JPEG: 60000 x 60000", As::Picture, jpeg_size(60000, 60000) },
+        { "JPEG: the unbroken file", As::Picture, jpeg, "" },
+        { "JPEG: its first three bytes", As::Picture, cut(jpeg, 3), "a truncated JPEG" },
+        { "JPEG: cut in its tables", As::Picture, cut(jpeg, 40), "a truncated JPEG" },
+        { "JPEG: cut at its scan", As::Picture, cut(jpeg, scan), "a truncated JPEG" },
+        { "JPEG: cut halfway through its scan", As::Picture, cut(jpeg, (scan + jpeg.size()) / 2),
+          "a truncated JPEG" },
+        { "JPEG: without its last two bytes", As::Picture, cut(jpeg, jpeg.size() - 2), "a truncated JPEG" },
+        { "JPEG: wrong magic", As::Picture, changed(jpeg, [](ByteVector& b) { b[1] = 0xd9; }),
+          "not a JPEG, GIF or BMP file" },
+        { "JPEG: zero wide", As::Picture, jpeg_size(0, 113),
+          "a JPEG libjpeg could not read: Empty JPEG image" },
+        { "JPEG: zero high", As::Picture, jpeg_size(100, 0),
+          "a JPEG libjpeg could not read: Empty JPEG image" },
+        { "JPEG: 16385 wide", As::Picture, jpeg_size(16385, 113),
+          "a JPEG of 16385 x 113, more than 16384 a side" },
+        { "JPEG: 60000 x 60000", As::Picture, jpeg_size(60000, 60000),
+          "a JPEG of 60000 x 60000, more than 16384 a side" },
         { "JPEG: scan data overwritten", As::Picture,
-          changed(jpeg, [&](ByteVector& b) { std::fill(b.begin() + long(scan) + 20, b.end() - 2, 0xff); }) },
+          changed(jpeg, [&](ByteVector& b) { std::fill(b.begin() + long(scan) + 20, b.end() - 2, 0xff); }),
+          "a JPEG libjpeg could not read: Corrupt JPEG data" },
 
-        { "GIF: the unbroken file", As::Picture, gif, true },
+        { "GIF: the unbroken file", As::Picture, gif, "" },
         { "GIF: without its trailer (nothing after the first image is read)", As::Picture,
-          cut(gif, gif.size() - 1), true },
-        { "GIF: its signature alone", As::Picture, cut(gif, 6) },
-        { "GIF: version 90a", As::Picture, changed(gif, [](ByteVector& b) { b[5] = '0'; }) },
-        { "GIF: cut in the screen descriptor", As::Picture, cut(gif, 10) },
-        { "GIF: cut in the colour table", As::Picture, cut(gif, 17) },
-        { "GIF: cut in the image descriptor", As::Picture, cut(gif, kGifImage + 5) },
-        { "GIF: cut after the code size", As::Picture, cut(gif, kGifImage + 11) },
-        { "GIF: cut in the image data", As::Picture, cut(gif, gif.size() - 6) },
-        { "GIF: cut before the data's last block end", As::Picture, cut(gif, gif.size() - 2) },
+          cut(gif, gif.size() - 1), "" },
+        { "GIF: its signature alone", As::Picture, cut(gif, 6), "a truncated GIF" },
+        { "GIF: version 90a", As::Picture, changed(gif, [](ByteVector& b) { b[5] = '0'; }),
+          "not a JPEG, GIF or BMP file" },
+        { "GIF: cut in the screen descriptor", As::Picture, cut(gif, 10), "a truncated GIF" },
+        { "GIF: cut in the colour table", As::Picture, cut(gif, 17), "a truncated GIF" },
+        { "GIF: cut in the image descriptor", As::Picture, cut(gif, kGifImage + 5), "a truncated GIF" },
+        { "GIF: cut after the code size", As::Picture, cut(gif, kGifImage + 11), "a truncated GIF" },
+        { "GIF: cut in the image data", As::Picture, cut(gif, gif.size() - 6), "a truncated GIF" },
+        { "GIF: cut before the data's last block end", As::Picture, cut(gif, gif.size() - 2),
+          "a truncated GIF" },
         { "GIF: image data ending before its last pixel", As::Picture,
-          gif_with([](GifPicture& p) { p.indices.resize(17); }) },
-        { "GIF: no image", As::Picture, gif_with([](GifPicture& p) { p.image = false; }) },
-        { "GIF: no colour table", As::Picture, gif_with([](GifPicture& p) { p.global_colours.clear(); }) },
-        { "GIF: zero wide", As::Picture, gif_with([](GifPicture& p) { p.width = 0; }) },
-        { "GIF: zero high", As::Picture, gif_with([](GifPicture& p) { p.height = 0; }) },
+          gif_with([](GifPicture& p) { p.indices.resize(17); }),
+          "a GIF giflib could not read: Image EOF detected before image complete" },
+        { "GIF: no image", As::Picture, gif_with([](GifPicture& p) { p.image = false; }),
+          "a GIF with no image" },
+        { "GIF: no colour table", As::Picture, gif_with([](GifPicture& p) { p.global_colours.clear(); }),
+          "a GIF with no colour table" },
+        { "GIF: zero wide", As::Picture, gif_with([](GifPicture& p) { p.width = 0; }),
+          "a GIF of 0 x 5, an empty picture" },
+        { "GIF: zero high", As::Picture, gif_with([](GifPicture& p) { p.height = 0; }),
+          "a GIF of 6 x 0, an empty picture" },
         { "GIF: 20000 x 20000 with the data of 30 pixels", As::Picture,
-          gif_with([](GifPicture& p) { p.width = p.height = 20000; }) },
-        { "GIF: code size 12", As::Picture, changed(gif, [&](ByteVector& b) { b[kGifImage + 10] = 12; }) },
-        { "GIF: an unknown block", As::Picture, changed(gif, [&](ByteVector& b) { b[kGifImage] = 0x42; }) },
+          gif_with([](GifPicture& p) { p.width = p.height = 20000; }),
+          "a GIF of 20000 x 20000, more than 16384 a side" },
+        { "GIF: code size 12", As::Picture, changed(gif, [&](ByteVector& b) { b[kGifImage + 10] = 12; }),
+          "a GIF giflib could not read: Failed to read" },
+        { "GIF: an unknown block", As::Picture, changed(gif, [&](ByteVector& b) { b[kGifImage] = 0x42; }),
+          "a GIF giflib could not read: Wrong record type detected" },
         { "GIF: an extension cut short", As::Picture,
-          cut(gif_with([](GifPicture& p) { p.transparent = 1; }), kGifImage + 5) },
+          cut(gif_with([](GifPicture& p) { p.transparent = 1; }), kGifImage + 5), "a truncated GIF" },
 
-        { "BMP: the unbroken file", As::Picture, bmp, true },
-        { "BMP: cut in its header", As::Picture, cut(bmp, 30) },
-        { "BMP: its headers alone", As::Picture, cut(bmp, 54) },
-        { "BMP: pixel array one byte past the end", As::Picture, cut(bmp, bmp.size() - 1) },
+        { "BMP: the unbroken file", As::Picture, bmp, "" },
+        { "BMP: cut in its header", As::Picture, cut(bmp, 30), "a truncated BMP" },
+        { "BMP: its headers alone", As::Picture, cut(bmp, 54), "a truncated BMP" },
+        { "BMP: pixel array one byte past the end", As::Picture, cut(bmp, bmp.size() - 1),
+          "a truncated BMP" },
         { "BMP: pixels said to start at the end", As::Picture,
-          changed(bmp, [](ByteVector& b) { set32(b, 10, std::uint32_t(b.size())); }) },
+          changed(bmp, [](ByteVector& b) { set32(b, 10, std::uint32_t(b.size())); }), "a truncated BMP" },
         { "BMP: pixels said to start far past the end", As::Picture,
-          changed(bmp, [](ByteVector& b) { set32(b, 10, 0xfffffff0u); }) },
+          changed(bmp, [](ByteVector& b) { set32(b, 10, 0xfffffff0u); }), "a truncated BMP" },
         { "BMP: pixels said to start inside the header", As::Picture,
-          changed(bmp, [](ByteVector& b) { set32(b, 10, 20); }) },
-        { "BMP: wrong magic", As::Picture, changed(bmp, [](ByteVector& b) { b[1] = 'A'; }) },
-        { "BMP: 8 bits a pixel", As::Picture, changed(bmp, [](ByteVector& b) { set16(b, 28, 8); }) },
-        { "BMP: 32 bits a pixel", As::Picture, changed(bmp, [](ByteVector& b) { set16(b, 28, 32); }) },
-        { "BMP: run-length compressed", As::Picture, changed(bmp, [](ByteVector& b) { set32(b, 30, 1); }) },
-        { "BMP: a 12-byte header", As::Picture, changed(bmp, [](ByteVector& b) { set32(b, 14, 12); }) },
+          changed(bmp, [](ByteVector& b) { set32(b, 10, 20); }),
+          "a BMP whose pixels start inside its header" },
+        { "BMP: wrong magic", As::Picture, changed(bmp, [](ByteVector& b) { b[1] = 'A'; }),
+          "not a JPEG, GIF or BMP file" },
+        { "BMP: 8 bits a pixel", As::Picture, changed(bmp, [](ByteVector& b) { set16(b, 28, 8); }),
+          "a BMP of 8 bits a pixel, not 24" },
+        { "BMP: 32 bits a pixel", As::Picture, changed(bmp, [](ByteVector& b) { set16(b, 28, 32); }),
+          "a BMP of 32 bits a pixel, not 24" },
+        { "BMP: run-length compressed", As::Picture, changed(bmp, [](ByteVector& b) { set32(b, 30, 1); }),
+          "a compressed BMP" },
+        { "BMP: a 12-byte header", As::Picture, changed(bmp, [](ByteVector& b) { set32(b, 14, 12); }),
+          "a BMP with a 12-byte header" },
         { "BMP: a header longer than the file", As::Picture,
-          changed(bmp, [](ByteVector& b) { set32(b, 14, 0xffffffffu); }) },
-        { "BMP: zero wide", As::Picture, changed(bmp, [](ByteVector& b) { set32(b, 18, 0); }) },
-        { "BMP: zero high", As::Picture, changed(bmp, [](ByteVector& b) { set32(b, 22, 0); }) },
+          changed(bmp, [](ByteVector& b) { set32(b, 14, 0xffffffffu); }), "a truncated BMP" },
+        { "BMP: zero wide", As::Picture, changed(bmp, [](ByteVector& b) { set32(b, 18, 0); }),
+          "a BMP of 0 x 3, an empty picture" },
+        { "BMP: zero high", As::Picture, changed(bmp, [](ByteVector& b) { set32(b, 22, 0); }),
+          "a BMP of 5 x 0, an empty picture" },
         { "BMP: negative width", As::Picture,
-          changed(bmp, [](ByteVector& b) { set32(b, 18, std::uint32_t(-5)); }) },
-        { "BMP: 100000 wide", As::Picture, changed(bmp, [](ByteVector& b) { set32(b, 18, 100000); }) },
+          changed(bmp, [](ByteVector& b) { set32(b, 18, std::uint32_t(-5)); }),
+          "a BMP of -5 x 3, an empty picture" },
+        { "BMP: 100000 wide", As::Picture, changed(bmp, [](ByteVector& b) { set32(b, 18, 100000); }),
+          "a BMP of 100000 x 3, more than 16384 a side" },
         { "BMP: the most negative height", As::Picture,
-          changed(bmp, [](ByteVector& b) { set32(b, 22, 0x80000000u); }) },
+          changed(bmp, [](ByteVector& b) { set32(b, 22, 0x80000000u); }),
+          "a BMP of 5 x 2147483648, more than 16384 a side" },
 
-        { "ICO: the unbroken file", As::Icon, ico, true },
-        { "ICO: cut in its directory", As::Icon, cut(ico, 12) },
-        { "ICO: no entries", As::Icon, changed(ico, [](ByteVector& b) { set16(b, 4, 0); }) },
+        { "ICO: the unbroken file", As::Icon, ico, "" },
+        { "ICO: cut in its directory", As::Icon, cut(ico, 12), "a truncated icon" },
+        { "ICO: no entries", As::Icon, changed(ico, [](ByteVector& b) { set16(b, 4, 0); }),
+          "an icon with no image" },
         { "ICO: more entries than the file holds", As::Icon,
-          changed(ico, [](ByteVector& b) { set16(b, 4, 200); }) },
-        { "ICO: a cursor", As::Icon, changed(ico, [](ByteVector& b) { set16(b, 2, 2); }) },
+          changed(ico, [](ByteVector& b) { set16(b, 4, 200); }), "a truncated icon" },
+        { "ICO: a cursor", As::Icon, changed(ico, [](ByteVector& b) { set16(b, 2, 2); }),
+          "a cursor, not an icon" },
         { "ICO: entry past the end", As::Icon,
-          changed(ico, [](ByteVector& b) { set32(b, 6 + 12, std::uint32_t(b.size()) + 1); }) },
+          changed(ico, [](ByteVector& b) { set32(b, 6 + 12, std::uint32_t(b.size()) + 1); }),
+          "a truncated icon" },
         { "ICO: entry at the very end", As::Icon,
-          changed(ico, [](ByteVector& b) { set32(b, 6 + 12, std::uint32_t(b.size())); }) },
+          changed(ico, [](ByteVector& b) { set32(b, 6 + 12, std::uint32_t(b.size())); }),
+          "a truncated icon" },
         { "ICO: entry far past the end", As::Icon,
-          changed(ico, [](ByteVector& b) { set32(b, 6 + 12, 0xffffffffu); }) },
+          changed(ico, [](ByteVector& b) { set32(b, 6 + 12, 0xffffffffu); }), "a truncated icon" },
         { "ICO: entry whose header runs past the end", As::Icon,
-          changed(ico, [](ByteVector& b) { set32(b, 6 + 12, std::uint32_t(b.size()) - 20); }) },
+          changed(ico, [](ByteVector& b) { set32(b, 6 + 12, std::uint32_t(b.size()) - 20); }),
+          "a truncated icon" },
         { "ICO: a PNG entry", As::Icon,
-          changed(ico, [](ByteVector& b) { std::copy_n("\x89PNG\r\n\x1a\n", 8, b.begin() + kDib); }) },
-        { "ICO: 16 bits a pixel", As::Icon, changed(ico, [](ByteVector& b) { set16(b, kDib + 14, 16); }) },
-        { "ICO: compressed", As::Icon, changed(ico, [](ByteVector& b) { set32(b, kDib + 16, 1); }) },
-        { "ICO: zero wide", As::Icon, changed(ico, [](ByteVector& b) { set32(b, kDib + 4, 0); }) },
+          changed(ico, [](ByteVector& b) { std::copy_n("\x89PNG\r\n\x1a\n", 8, b.begin() + kDib); }),
+          "an icon whose image is a PNG" },
+        { "ICO: 16 bits a pixel", As::Icon, changed(ico, [](ByteVector& b) { set16(b, kDib + 14, 16); }),
+          "an icon image of 16 bits a pixel" },
+        { "ICO: compressed", As::Icon, changed(ico, [](ByteVector& b) { set32(b, kDib + 16, 1); }),
+          "a compressed icon image" },
+        { "ICO: zero wide", As::Icon, changed(ico, [](ByteVector& b) { set32(b, kDib + 4, 0); }),
+          "an icon image of 0 x 4, an empty picture" },
         { "ICO: one row stacked (none after the mask's half)", As::Icon,
-          changed(ico, [](ByteVector& b) { set32(b, kDib + 8, 1); }) },
+          changed(ico, [](ByteVector& b) { set32(b, kDib + 8, 1); }),
+          "an icon image of 4 x 0, an empty picture" },
         { "ICO: negative height", As::Icon,
-          changed(ico, [](ByteVector& b) { set32(b, kDib + 8, std::uint32_t(-8)); }) },
-        { "ICO: 100000 wide", As::Icon, changed(ico, [](ByteVector& b) { set32(b, kDib + 4, 100000); }) },
-        { "ICO: 257 colours used", As::Icon, changed(ico, [](ByteVector& b) { set32(b, kDib + 32, 257); }) },
-        { "ICO: palette past the end", As::Icon, cut(ico, kDib + 40 + 1000) },
-        { "ICO: mask one byte past the end", As::Icon, cut(ico, ico.size() - 1) },
-        { "ICO: colour rows past the end", As::Icon, cut(ico, kDib + 40 + 1024 + 8) },
+          changed(ico, [](ByteVector& b) { set32(b, kDib + 8, std::uint32_t(-8)); }),
+          "an icon image of negative height" },
+        { "ICO: 100000 wide", As::Icon, changed(ico, [](ByteVector& b) { set32(b, kDib + 4, 100000); }),
+          "an icon image of 100000 x 4, more than 16384 a side" },
+        { "ICO: 257 colours used", As::Icon, changed(ico, [](ByteVector& b) { set32(b, kDib + 32, 257); }),
+          "an icon image of 257 palette colours" },
+        { "ICO: palette past the end", As::Icon, cut(ico, kDib + 40 + 1000), "a truncated icon" },
+        { "ICO: mask one byte past the end", As::Icon, cut(ico, ico.size() - 1), "a truncated icon" },
+        { "ICO: colour rows past the end", As::Icon, cut(ico, kDib + 40 + 1024 + 8), "a truncated icon" },
 
-        { "nothing at all", As::Picture, {} },
+        { "nothing at all", As::Picture, {}, "an empty file" },
         { "a PNG",
           As::Picture,
-          { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R' } },
-        { "an icon, as a picture", As::Picture, asset("Main001_Icon.ico") },
-        { "a picture, as an icon", As::Icon, bmp },
+          { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R' },
+          "not a JPEG, GIF or BMP file" },
+        { "an icon, as a picture", As::Picture, asset("Main001_Icon.ico"), "not a JPEG, GIF or BMP file" },
+        { "a picture, as an icon", As::Icon, bmp, "not an icon file" },
     };
 }
 
-TEST(PictureDecoder, MalformedFilesDecodeToNothing) {
+// A failure that names what is wrong with the file, never a throw.
+TEST(PictureDecoder, MalformedFilesFailSayingWhatIsWrong) {
     for (const Case& c : cases()) {
+        SCOPED_TRACE(c.what);
+        bool failed = false;
+        std::string error;
+        std::size_t images = 0;
         if (c.as == As::Picture) {
-            std::optional<gv::Bitmap> decoded;
-            EXPECT_NO_THROW(decoded = decoder.picture(c.bytes)) << c.what;
-            EXPECT_EQ(decoded.has_value(), c.decodes) << c.what;
+            EXPECT_NO_THROW({
+                auto decoded = decoder.picture(c.bytes);
+                failed = !decoded;
+                error = decoded.error();
+            });
         } else {
-            std::vector<gv::IconImage> decoded;
-            EXPECT_NO_THROW(decoded = decoder.icon(c.bytes)) << c.what;
-            EXPECT_EQ(decoded.size(), c.decodes ? 1u : 0u) << c.what;
+            EXPECT_NO_THROW({
+                auto decoded = decoder.icon(c.bytes);
+                failed = !decoded;
+                error = decoded.error();
+                if (decoded) images = decoded.value().size();
+            });
+        }
+        if (c.reason.empty()) {
+            EXPECT_FALSE(failed) << error;
+            if (c.as == As::Icon) {
+                EXPECT_EQ(images, 1u);
+            }
+        } else {
+            EXPECT_TRUE(fails_with(error, failed, c.reason));
         }
     }
 }
 
-// Every cut of a file, byte by byte: nothing, or for a GIF cut after its
-// image data the whole picture; never a crash or a read past the end
-// (which the sanitizer build and valgrind see).
-TEST(PictureDecoder, EveryTruncationDecodesToNothing) {
+// Every cut of a file, byte by byte: once its signature is whole, a
+// failure that says the file is truncated, or for a GIF cut after its image
+// data the whole picture; never a crash or a read past the end (which the
+// sanitizer build and valgrind see).
+TEST(PictureDecoder, EveryTruncationSaysSo) {
     const struct {
         const char* what;
         As as;
         ByteVector bytes;
-        std::size_t complete; // from this size on the file decodes
+        std::size_t signature; // shorter cuts are no such file at all
+        std::size_t complete;  // from this size on the file decodes
+        std::string_view reason;
     } files[] = {
-        { "JPEG", As::Picture, asset("Main001_Picture1.jpg"), asset("Main001_Picture1.jpg").size() },
-        { "GIF", As::Picture, gif_file(small_gif()), gif_file(small_gif()).size() - 1 },
-        { "BMP", As::Picture, bmp_file(5, 3, colours(15, 0x99)), bmp_file(5, 3, colours(15, 0x99)).size() },
+        { "JPEG", As::Picture, asset("Main001_Picture1.jpg"), 3, asset("Main001_Picture1.jpg").size(),
+          "a truncated JPEG" },
+        { "GIF", As::Picture, gif_file(small_gif()), 6, gif_file(small_gif()).size() - 1, "a truncated GIF" },
+        { "BMP", As::Picture, bmp_file(5, 3, colours(15, 0x99)), 2, bmp_file(5, 3, colours(15, 0x99)).size(),
+          "a truncated BMP" },
         // Two entries: the first is read, the second's bytes not at all.
-        { "ICO", As::Icon, asset("Moves001_Icon.ico"), 6 + 32 + 40 + 16 * 4 + 32 * 16 + 32 * 4 },
+        { "ICO", As::Icon, asset("Moves001_Icon.ico"), 0, 6 + 32 + 40 + 16 * 4 + 32 * 16 + 32 * 4,
+          "a truncated icon" },
     };
     for (const auto& f : files) {
         for (std::size_t size = 0; size <= f.bytes.size(); ++size) {
             const Bytes part(f.bytes.data(), size);
-            const bool decoded =
-                f.as == As::Picture ? decoder.picture(part).has_value() : !decoder.icon(part).empty();
-            ASSERT_EQ(decoded, size >= f.complete)
-                << f.what << " cut to " << size << " of " << f.bytes.size();
+            bool failed = false;
+            std::string error;
+            if (f.as == As::Picture) {
+                auto decoded = decoder.picture(part);
+                failed = !decoded;
+                error = decoded.error();
+            } else {
+                auto decoded = decoder.icon(part);
+                failed = !decoded;
+                error = decoded.error();
+            }
+            const std::string where = std::string(f.what) + " cut to " + std::to_string(size) + " of " +
+                                      std::to_string(f.bytes.size());
+            ASSERT_EQ(failed, size < f.complete) << where << ": " << error;
+            if (size >= f.signature && size < f.complete) {
+                ASSERT_TRUE(fails_with(error, failed, f.reason)) << where;
+            }
         }
     }
 }
@@ -335,7 +443,7 @@ TEST(PictureDecoder, GifIsItsFirstImageInItsPaletteColours) {
           { global[0], global[1], white, white } },
     };
     for (const Expect& e : expects) {
-        const std::optional<gv::Bitmap> b = decoder.picture(gif_file(e.picture));
+        const std::optional<gv::Bitmap> b = picture_of(gif_file(e.picture));
         ASSERT_TRUE(b) << e.what;
         ASSERT_EQ(b->size(), (gv::Size { 3, 2 })) << e.what;
         for (int y = 0; y < 2; ++y)
@@ -360,7 +468,7 @@ TEST(PictureDecoder, GifIsItsFirstImageInItsPaletteColours) {
     both.pop_back(); // its trailer
     const ByteVector other = gif_file(second);
     both.insert(both.end(), other.begin() + 13 + 12, other.end());
-    const std::optional<gv::Bitmap> b = decoder.picture(both);
+    const std::optional<gv::Bitmap> b = picture_of(both);
     ASSERT_TRUE(b);
     EXPECT_EQ(b->size(), (gv::Size { 3, 2 }));
     EXPECT_EQ(b->pixel(0, 0), global[0]);
@@ -377,7 +485,7 @@ TEST(PictureDecoder, InterlacedGifRowsGoWhereTheyBelong) {
                        .interlaced = true,
                        .code_size = 5 };
         for (int y = 0; y < height; ++y) p.indices.insert(p.indices.end(), 2, std::uint8_t(y));
-        const std::optional<gv::Bitmap> b = decoder.picture(gif_file(p));
+        const std::optional<gv::Bitmap> b = picture_of(gif_file(p));
         ASSERT_TRUE(b) << height << " rows";
         for (int y = 0; y < height; ++y)
             EXPECT_EQ(b->pixel(1, y), p.global_colours[std::size_t(y)]) << "row " << y << " of " << height;
@@ -387,7 +495,7 @@ TEST(PictureDecoder, InterlacedGifRowsGoWhereTheyBelong) {
 TEST(PictureDecoder, BmpRowsBottomUpOrTopDown) {
     const std::vector<gv::Rgb> pixels = colours(5 * 3, 0x4242);
     for (int stored_height : { 3, -3 }) {
-        const std::optional<gv::Bitmap> b = decoder.picture(bmp_file(5, stored_height, pixels));
+        const std::optional<gv::Bitmap> b = picture_of(bmp_file(5, stored_height, pixels));
         ASSERT_TRUE(b) << stored_height;
         ASSERT_EQ(b->size(), (gv::Size { 5, 3 }));
         for (int y = 0; y < 3; ++y)
@@ -414,7 +522,7 @@ TEST(PictureDecoder, IconIsTheEntryWithTheMostColoursAndItsMask) {
         { "a lone entry", { four }, 2 },
     };
     for (const auto& c : choices) {
-        const std::vector<gv::IconImage> images = decoder.icon(ico_file(c.entries));
+        const std::vector<gv::IconImage> images = icon_of(ico_file(c.entries));
         ASSERT_EQ(images.size(), 1u) << c.what;
         EXPECT_EQ(images[0].width, c.width) << c.what;
     }
@@ -437,7 +545,7 @@ TEST(PictureDecoder, IconIsTheEntryWithTheMostColoursAndItsMask) {
     depths[4].palette.clear();
     for (auto& v : depths[4].pixels) v = v * 0x11030507;
     for (const IcoPicture& p : depths) {
-        const std::vector<gv::IconImage> images = decoder.icon(ico_file({ p }));
+        const std::vector<gv::IconImage> images = icon_of(ico_file({ p }));
         ASSERT_EQ(images.size(), 1u) << p.bits << " bits";
         ASSERT_EQ(images[0].width, p.width);
         ASSERT_EQ(images[0].height, p.height);
@@ -454,7 +562,7 @@ TEST(PictureDecoder, IconIsTheEntryWithTheMostColoursAndItsMask) {
 TEST(PictureDecoder, ArtworkPixels) {
     // The BMP against its own bytes: 24-bit rows, bottom-up, padded to four.
     const ByteVector bmp = asset("MovesDuvrin_Background.bmp");
-    const std::optional<gv::Bitmap> background = decoder.picture(bmp);
+    const std::optional<gv::Bitmap> background = picture_of(bmp);
     ASSERT_TRUE(background);
     ASSERT_EQ(background->size(), (gv::Size { 681, 364 }));
     const std::size_t stride = (681 * 3 + 3) / 4 * 4;
@@ -466,7 +574,7 @@ TEST(PictureDecoder, ArtworkPixels) {
 
     // A GIF's pixels are all colours of its table.
     const ByteVector top_file = asset("Moves001_imgTop.gif");
-    const std::optional<gv::Bitmap> top = decoder.picture(top_file);
+    const std::optional<gv::Bitmap> top = picture_of(top_file);
     ASSERT_TRUE(top);
     ASSERT_EQ(top->size(), (gv::Size { 400, 24 }));
     std::set<gv::Rgb> table;
@@ -496,7 +604,7 @@ TEST(PictureDecoder, ArtworkPixels) {
         { "MovesLoading_Picture1.gif", { 465, 60 }, { 232, 30 }, 0xf04a08 },
     };
     for (const Known& k : known) {
-        const std::optional<gv::Bitmap> b = decoder.picture(asset(k.file));
+        const std::optional<gv::Bitmap> b = picture_of(asset(k.file));
         ASSERT_TRUE(b) << k.file;
         EXPECT_EQ(b->size(), k.size) << k.file;
         EXPECT_EQ(b->pixel(k.at.x, k.at.y), k.colour) << k.file << " at " << k.at.x << "," << k.at.y;
@@ -516,7 +624,7 @@ TEST(PictureDecoder, WindowIconsWithTheirMasks) {
     };
     for (const auto& i : icons) {
         const ByteVector file = asset(i.file);
-        const std::vector<gv::IconImage> images = decoder.icon(file);
+        const std::vector<gv::IconImage> images = icon_of(file);
         ASSERT_EQ(images.size(), 1u) << i.file;
         const gv::IconImage& image = images[0];
         ASSERT_EQ(image.width, 32) << i.file;
@@ -560,15 +668,17 @@ TEST(PictureDecoder, OutOfMemoryThrowsAndAbsurdSizesAllocateNothing) {
     struct Case {
         const char* what;
         ByteVector bytes;
-        const char* expected;
+        std::string_view expected; // bad_alloc, or the failure's reason
         std::string outcome {};
     } cases[] = {
         { "baseline JPEG 16384 x 16384", jpeg(16384, 0xc0), "bad_alloc" },
         { "progressive JPEG 16384 x 16384", jpeg(16384, 0xc2), "bad_alloc" },
         { "GIF 16384 x 16384", gif(16384), "bad_alloc" },
-        { "baseline JPEG 16385 x 16385", jpeg(16385, 0xc0), "nothing" },
-        { "progressive JPEG 16385 x 16385", jpeg(16385, 0xc2), "nothing" },
-        { "GIF 16385 x 16385", gif(16385), "nothing" },
+        { "baseline JPEG 16385 x 16385", jpeg(16385, 0xc0),
+          "a JPEG of 16385 x 16385, more than 16384 a side" },
+        { "progressive JPEG 16385 x 16385", jpeg(16385, 0xc2),
+          "a JPEG of 16385 x 16385, more than 16384 a side" },
+        { "GIF 16385 x 16385", gif(16385), "a GIF of 16385 x 16385, more than 16384 a side" },
     };
 
     std::ifstream statm("/proc/self/statm");
@@ -582,7 +692,8 @@ TEST(PictureDecoder, OutOfMemoryThrowsAndAbsurdSizesAllocateNothing) {
     ASSERT_EQ(setrlimit(RLIMIT_AS, &held), 0);
     for (Case& c : cases) {
         try {
-            c.outcome = decoder.picture(c.bytes) ? "decoded" : "nothing";
+            auto decoded = decoder.picture(c.bytes);
+            c.outcome = decoded ? "decoded" : decoded.error();
         } catch (const std::bad_alloc&) {
             c.outcome = "bad_alloc";
         }

@@ -96,8 +96,8 @@ int main(int argc, char** argv) {
         }
     }
     std::filesystem::create_directories(dir);
-    if (std::string problem = grimveil::check_registry(); !problem.empty()) {
-        std::fprintf(stderr, "snapshots: %s\n", problem.c_str());
+    if (gv::Status registry = grimveil::check_registry(); !registry) {
+        std::fprintf(stderr, "snapshots: %s\n", registry.error().c_str());
         return 1;
     }
     gv::PictureFileDecoder decoder;
