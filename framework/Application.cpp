@@ -47,8 +47,7 @@ template <typename F> Status out_of_memory_is_failure(F&& operation) {
 
 Status Application::start(ScreenIndex first) {
     // Every step indexes what the registry names: proven once, here.
-    if (std::string problem = validate_registry(m_registry); !problem.empty())
-        return Status::failure(problem);
+    if (Status valid = validate_registry(m_registry); !valid) return valid;
     if (first >= m_registry.size()) return Status::failure("no start-up screen " + std::to_string(first));
     m_started = true;
     ++m_running_handlers;
