@@ -25,7 +25,7 @@ int run() {
     }
     const std::unique_ptr<gv::XcbWindowSystem> windows = opened.release_value();
     gv::PictureFileDecoder decoder;
-    gv::AssetStore assets(grimveil::embedded_assets(), decoder);
+    gv::AssetStore assets(grimveil::embedded_assets(), decoder, grimveil::predecoded_pictures());
     gv::FreeTypeFonts fonts(grimveil::embedded_fonts(), grimveil::font_substitutes());
     gv::SteadyClock clock;
     gv::Application app(grimveil::registry(), { *windows, assets, fonts, clock });

@@ -31,6 +31,9 @@ constexpr std::string_view program_icon() {
 // What the program carries: its pictures, its fonts and the faces they stand in for.
 std::span<const gv::EmbeddedFile> embedded_assets();
 std::span<const gv::EmbeddedFile> embedded_fonts();
+// The start screen's pictures, built in decoded as well, so that its first
+// frame waits for no decoder.
+std::span<const gv::EmbeddedPicture> predecoded_pictures();
 std::span<const gv::FontSubstitute> font_substitutes();
 
 } // namespace grimveil

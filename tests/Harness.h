@@ -84,7 +84,7 @@ struct Guide {
     gv::VirtualClock clock;
     gv::HeadlessDesktop desktop;
     gv::PictureFileDecoder decoder;
-    gv::AssetStore assets { embedded_assets(), decoder };
+    gv::AssetStore assets { embedded_assets(), decoder, predecoded_pictures() };
     gv::FreeTypeFonts fonts { embedded_fonts(), font_substitutes() };
     gv::Application app { registry(), { desktop, assets, fonts, clock } };
     gv::EventLoop loop { app, desktop, clock };

@@ -490,8 +490,10 @@ TEST(AssetStore, FailuresSayWhichNameAndWhy) {
     static constexpr unsigned char kNotAPicture[] = { 'n', 'o', 't', ' ', 'a', ' ', 'j', 'p', 'e', 'g' };
     static constexpr gv::EmbeddedFile kFiles[] = { { "Broken.jpg", kNotAPicture },
                                                    { "Broken.ico", kNotAPicture } };
+    static constexpr std::uint32_t kThreePixels[] = { 1, 2, 3 };
+    static constexpr gv::EmbeddedPicture kDecoded[] = { { "Short", 2, 2, kThreePixels } };
     gv::PictureFileDecoder decoder;
-    gv::AssetStore store(kFiles, decoder);
+    gv::AssetStore store(kFiles, decoder, kDecoded);
     struct Case {
         std::string_view what, error;
         bool icon;
@@ -499,6 +501,8 @@ TEST(AssetStore, FailuresSayWhichNameAndWhy) {
     } cases[] = {
         { "an unknown picture", "no picture named Nowhere", false, "Nowhere" },
         { "a picture that does not decode", "picture Broken could not be decoded", false, "Broken" },
+        { "a picture built in decoded, short of pixels",
+          "picture Short is built in with the wrong number of pixels", false, "Short" },
         { "an unknown icon", "no icon named Nowhere", true, "Nowhere" },
         { "an icon that does not decode", "icon Broken could not be decoded", true, "Broken" },
     };

@@ -20,6 +20,7 @@ public:
         : m_clock(clock) {}
     std::optional<gv::Bitmap> picture(std::span<const unsigned char> bytes) const override {
         m_at.push_back(m_clock.now_ms());
+        ++m_pictures;
         if (short_of_memory) throw std::bad_alloc();
         return m_real.picture(bytes);
     }
@@ -29,12 +30,14 @@ public:
         return m_real.icon(bytes);
     }
     const std::vector<std::int64_t>& at() const { return m_at; }
+    int pictures() const { return m_pictures; }
     bool short_of_memory { false };
 
 private:
     const gv::Clock& m_clock;
     gv::PictureFileDecoder m_real;
     mutable std::vector<std::int64_t> m_at;
+    mutable int m_pictures { 0 };
 };
 
 struct TimedGuide {
@@ -48,11 +51,32 @@ struct TimedGuide {
     gv::VirtualClock clock;
     gv::HeadlessDesktop desktop;
     TimedDecoder decoder { clock };
-    gv::AssetStore assets { embedded_assets(), decoder };
+    gv::AssetStore assets { embedded_assets(), decoder, predecoded_pictures() };
     gv::FreeTypeFonts fonts { embedded_fonts(), font_substitutes() };
     gv::Application app { registry(), { desktop, assets, fonts, clock } };
     std::vector<std::string> errors;
 };
+
+// The start screen's first frame waits for no picture decoder: its pictures
+// are built in decoded, and they are the decoder's own pixels.
+TEST(EventLoop, TheStartScreensFirstFrameDecodesNoPicture) {
+    TimedGuide guide;
+    ASSERT_TRUE(guide.app.start(start_screen()).is_ok());
+    EXPECT_EQ(guide.decoder.pictures(), 0);
+    const gv::Bitmap* shown = guide.desktop.presented(start_screen());
+    ASSERT_NE(shown, nullptr);
+
+    gv::PictureFileDecoder decoder;
+    gv::AssetStore decoding { embedded_assets(), decoder };
+    const gv::ScreenLayout& layout = *registry()[start_screen()].layout;
+    ASSERT_FALSE(layout.picture.empty());
+    auto decoded = decoding.picture(layout.picture);
+    ASSERT_TRUE(decoded) << decoded.error();
+    const gv::Bitmap& picture = *decoded.value();
+    ASSERT_EQ(shown->size(), picture.size()) << "the picture fills the splash";
+    EXPECT_TRUE(
+        std::equal(picture.data(), picture.data() + picture.width() * picture.height(), shown->data()));
+}
 
 TEST(EventLoop, DecodesTheMainMenuAheadOfTheSplashsHandOver) {
     TimedGuide guide;

@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     gv::PictureFileDecoder decoder;
-    gv::AssetStore assets(grimveil::embedded_assets(), decoder);
+    gv::AssetStore assets(grimveil::embedded_assets(), decoder, grimveil::predecoded_pictures());
     gv::FreeTypeFonts fonts(grimveil::embedded_fonts(), grimveil::font_substitutes());
     int failures = 0;
     const auto screens = grimveil::registry();
