@@ -176,11 +176,14 @@ void Screen::paint(Painter& painter, Rect region) const {
                 opaque.push_back(c.visible_rect);
         }
     const Rgb back = resolve(l.back_color);
+    const Rect picture = !l.picture.empty() && m_background ? m_background->rect() : Rect {};
     for_each_uncovered(painter.clip_in_local(), opaque, [&](Rect piece) {
         PainterStateSaver piece_saver(painter);
         painter.clip_to(piece);
-        painter.fill_rect(piece, back);
-        if (!l.picture.empty() && m_background) painter.draw_bitmap({ 0, 0 }, *m_background);
+        // The colour only where the picture does not reach: a fresh window's
+        // memory is written once, not twice.
+        for_each_uncovered(piece, std::span(&picture, 1), [&](Rect rest) { painter.fill_rect(rest, back); });
+        if (!picture.empty()) painter.draw_bitmap({ 0, 0 }, *m_background);
     });
     paint_children(painter, kForm);
 }

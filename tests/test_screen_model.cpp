@@ -101,6 +101,26 @@ TEST_F(PaintFixture, PaintsInLayoutOrderWithPicturesAboveLabels) {
         EXPECT_EQ(at(c.x, c.y), c.expected) << c.why << " at (" << c.x << ", " << c.y << ")";
 }
 
+// The form's picture covers what it reaches; the form's colour shows around it.
+TEST(Painting, TheFormsColourShowsAroundItsPicture) {
+    static constexpr gv::ScreenLayout layout { .name = "Framed",
+                                               .caption = "Framed",
+                                               .back_color = kGrey,
+                                               .picture = "blue16",
+                                               .client_width = px(40),
+                                               .client_height = px(20),
+                                               .controls = {} };
+    static const gv::ScreenDefinition screens[] = { { &layout, {} } };
+    FixtureProgram program(screens);
+    ASSERT_TRUE(program.app.start(0).is_ok());
+    const gv::Rgb blue = rgb(0, 0, 255), grey = rgb(128, 128, 128);
+    struct Case {
+        int x, y;
+        gv::Rgb colour;
+    } cases[] = { { 0, 0, blue }, { 15, 15, blue }, { 16, 0, grey }, { 0, 16, grey }, { 39, 19, grey } };
+    for (const Case& c : cases) EXPECT_EQ(program.pixel(0, c.x, c.y), c.colour) << c.x << ", " << c.y;
+}
+
 TEST_F(PaintFixture, ClipsToTheParentAndDrawsBordersInsideTheEdge) {
     EXPECT_EQ(at(60, 10), rgb(0, 0, 0)) << "the border is the control's outermost pixel";
     EXPECT_EQ(at(99, 49), rgb(0, 0, 0)) << "the border covers the last column and row too";
