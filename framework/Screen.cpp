@@ -89,6 +89,9 @@ ErrorOr<std::unique_ptr<Screen>> Screen::build(const ScreenDefinition& definitio
                 auto font = fonts.font(rec.font);
                 if (!font) return Status::failure(font.error() + " on " + std::string(rec.name));
                 l.font = font.value();
+                // What the first frame draws is rendered now; a hidden
+                // label is only measured, its glyphs rendered when drawn.
+                if (rec.visible) l.font->prepare(l.text.text);
                 if (rec.auto_size == AutoSize::On) {
                     c.rect.width = l.font->text_width(l.text.text) + 2 * border;
                     c.rect.height = l.font->line_height() + 2 * border;

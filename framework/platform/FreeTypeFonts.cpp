@@ -43,18 +43,11 @@ public:
 
     Glyph render(unsigned char c) override {
         Glyph g;
-        const char32_t code = c < 0x20 ? 0 : cp1252_to_unicode(c);
-        if (code == 0) return g;
-        FT_Activate_Size(m_size.get());
-        const FT_UInt index = FT_Get_Char_Index(m_face, code);
-        if (index == 0 || FT_Load_Glyph(m_face, index, m_load_flags) != 0) return g;
+        if (!load(c, m_load_flags)) return g;
         const FT_GlyphSlot slot = m_face->glyph;
-        if (m_embolden) {
-            FT_GlyphSlot_Embolden(slot);
-            if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return g;
-        }
-        const FT_Bitmap& bm = slot->bitmap;
         g.advance = pixels_of_26_6(slot->advance.x);
+        if (m_embolden && FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return g;
+        const FT_Bitmap& bm = slot->bitmap;
         g.left = slot->bitmap_left;
         g.top = slot->bitmap_top;
         g.size = { int(bm.width), int(bm.rows) };
@@ -70,7 +63,25 @@ public:
         return g;
     }
 
+    // Loaded as for rendering, hinted and thickened alike, but not rendered.
+    std::optional<int> advance(unsigned char c) override {
+        if (!load(c, m_load_flags & ~FT_LOAD_RENDER)) return 0;
+        return pixels_of_26_6(m_face->glyph->advance.x);
+    }
+
 private:
+    // The character's glyph into the face's slot, thickened where asked.
+    // False where the face has none.
+    bool load(unsigned char c, FT_Int32 flags) {
+        const char32_t code = c < 0x20 ? 0 : cp1252_to_unicode(c);
+        if (code == 0) return false;
+        FT_Activate_Size(m_size.get());
+        const FT_UInt index = FT_Get_Char_Index(m_face, code);
+        if (index == 0 || FT_Load_Glyph(m_face, index, flags) != 0) return false;
+        if (m_embolden) FT_GlyphSlot_Embolden(m_face->glyph);
+        return true;
+    }
+
     FT_Face m_face;
     SizePtr m_size;
     bool m_embolden;
