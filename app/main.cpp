@@ -26,7 +26,8 @@ int run() {
     const std::unique_ptr<gv::XcbWindowSystem> windows = opened.release_value();
     gv::PictureFileDecoder decoder;
     gv::AssetStore assets(grimveil::embedded_assets(), decoder, grimveil::predecoded_pictures());
-    gv::FreeTypeFonts fonts(grimveil::embedded_fonts(), grimveil::font_substitutes());
+    gv::FreeTypeFonts fonts(grimveil::embedded_fonts(), grimveil::font_substitutes(),
+                            grimveil::premeasured_fonts());
     gv::SteadyClock clock;
     gv::Application app(grimveil::registry(), { *windows, assets, fonts, clock });
     app.set_program_icon(grimveil::program_icon());

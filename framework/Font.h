@@ -60,6 +60,7 @@ public:
         : m_metrics(metrics)
         , m_renderer(std::move(renderer)) {}
 
+    const Metrics& metrics() const { return m_metrics; }
     int ascent() const { return m_metrics.ascent; }
     int line_height() const { return m_metrics.line_height; }
     const Glyph& glyph(unsigned char c) const {
@@ -98,6 +99,14 @@ private:
     mutable std::bitset<256> m_rendered;
     mutable std::array<int, 256> m_advances {};
     mutable std::bitset<256> m_measured;
+};
+
+// A font measured when the program was built, by the renderer that draws
+// it: text is laid out from it before the face is opened.
+struct MeasuredFont {
+    FontRequest request;
+    Font::Metrics metrics;
+    std::array<int, 256> advances {}; // by code page 1252 character
 };
 
 // A face the program carries in place of one that layouts name. A fixed

@@ -35,5 +35,8 @@ std::span<const gv::EmbeddedFile> embedded_fonts();
 // frame waits for no decoder.
 std::span<const gv::EmbeddedPicture> predecoded_pictures();
 std::span<const gv::FontSubstitute> font_substitutes();
+// The fonts of the start screen's labels, measured when the program was
+// built, so that its first frame waits for no face to open.
+std::span<const gv::MeasuredFont> premeasured_fonts();
 
 } // namespace grimveil

@@ -52,7 +52,7 @@ struct TimedGuide {
     gv::HeadlessDesktop desktop;
     TimedDecoder decoder { clock };
     gv::AssetStore assets { embedded_assets(), decoder, predecoded_pictures() };
-    gv::FreeTypeFonts fonts { embedded_fonts(), font_substitutes() };
+    gv::FreeTypeFonts fonts { embedded_fonts(), font_substitutes(), premeasured_fonts() };
     gv::Application app { registry(), { desktop, assets, fonts, clock } };
     std::vector<std::string> errors;
 };
@@ -76,6 +76,23 @@ TEST(EventLoop, TheStartScreensFirstFrameDecodesNoPicture) {
     ASSERT_EQ(shown->size(), picture.size()) << "the picture fills the splash";
     EXPECT_TRUE(
         std::equal(picture.data(), picture.data() + picture.width() * picture.height(), shown->data()));
+}
+
+// Nor does it open a face: its letters are hidden, and laid out from the
+// measures taken when the program was built. It starts without a font file.
+TEST(EventLoop, TheStartScreensFirstFrameOpensNoFont) {
+    gv::VirtualClock clock;
+    gv::HeadlessDesktop desktop;
+    desktop.set_clock(&clock);
+    gv::PictureFileDecoder decoder;
+    gv::AssetStore assets { embedded_assets(), decoder, predecoded_pictures() };
+    gv::FreeTypeFonts no_files { {}, font_substitutes(), premeasured_fonts() };
+    gv::Application app { registry(), { desktop, assets, no_files, clock } };
+    app.set_program_icon(program_icon());
+    const gv::Status started = app.start(start_screen());
+    ASSERT_TRUE(started) << started.error();
+    ASSERT_TRUE(desktop.window(start_screen()));
+    EXPECT_EQ(desktop.window(start_screen())->presents, 1);
 }
 
 TEST(EventLoop, DecodesTheMainMenuAheadOfTheSplashsHandOver) {

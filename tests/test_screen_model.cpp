@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace grimveil::testing {
 namespace {
 
@@ -455,6 +457,35 @@ TEST(Fonts, AdvancesMeasuredWithoutRenderingAreTheRenderedOnes) {
         }
         EXPECT_EQ(differing, std::vector<int> {})
             << c.asked.face << " " << c.asked.centipoints << " " << c.asked.weight;
+    }
+}
+
+// The start screen is laid out from fonts measured when the program was
+// built: every font its build asks for, measured as FreeType measures it.
+TEST(Fonts, TheStartScreensFontsAreMeasuredAsFreeTypeMeasuresThem) {
+    const auto measured = premeasured_fonts();
+    for (const gv::ControlRecord& c : registry()[start_screen()].layout->controls)
+        if (c.kind == gv::ControlKind::Label && (!c.caption.empty() || c.auto_size == gv::AutoSize::On)) {
+            EXPECT_NE(std::ranges::find(measured, c.font, &gv::MeasuredFont::request), measured.end())
+                << c.name << ": " << c.font.face << " is not measured";
+        }
+    ASSERT_FALSE(measured.empty());
+    gv::FreeTypeFonts live { embedded_fonts(), font_substitutes() };
+    for (const gv::MeasuredFont& m : measured) {
+        auto font = live.font(m.request);
+        ASSERT_TRUE(font) << font.error();
+        const gv::Font::Metrics& now = font.value()->metrics();
+        EXPECT_EQ(std::tuple(m.metrics.ascent, m.metrics.line_height, m.metrics.underline_offset,
+                             m.metrics.underline_thickness),
+                  std::tuple(now.ascent, now.line_height, now.underline_offset, now.underline_thickness))
+            << m.request.face;
+        std::vector<int> differing;
+        for (int code = 0; code < 256; ++code) {
+            const char character = char(code);
+            if (font.value()->text_width({ &character, 1 }) != m.advances[std::size_t(code)])
+                differing.push_back(code);
+        }
+        EXPECT_EQ(differing, std::vector<int> {}) << m.request.face;
     }
 }
 
