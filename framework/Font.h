@@ -45,8 +45,8 @@ public:
 
 // A rasterised face at one size: a glyph for each of the 256 code page 1252
 // characters, each rendered once, when it is first drawn or prepared, and
-// measured without rendering where the renderer can. A splash with a few
-// hidden letters of a large face need not wait for any of them.
+// measured without rendering where the renderer can. A first screen whose
+// few letters of a large face are hidden need not wait for any of them.
 class Font {
 public:
     struct Metrics {
