@@ -26,8 +26,9 @@ int run() {
     }
     const std::unique_ptr<gv::WindowSystem> windows = opened.release_value();
     gv::PictureFileDecoder decoder;
-    gv::AssetStore assets(grimveil::embedded_assets(), decoder);
-    gv::FreeTypeFonts fonts(grimveil::embedded_fonts(), grimveil::font_substitutes());
+    gv::AssetStore assets(grimveil::embedded_assets(), decoder, grimveil::predecoded_pictures());
+    gv::FreeTypeFonts fonts(grimveil::embedded_fonts(), grimveil::font_substitutes(),
+                            grimveil::premeasured_fonts());
     gv::SteadyClock clock;
     gv::Application app(grimveil::registry(), { *windows, assets, fonts, clock });
     app.set_program_icon(grimveil::program_icon());

@@ -12,6 +12,17 @@ const EmbeddedFile* AssetStore::file(std::string_view name) const {
 
 ErrorOr<const Bitmap*> AssetStore::picture(std::string_view name) {
     if (auto it = m_pictures.find(name); it != m_pictures.end()) return it->second.get();
+    for (const EmbeddedPicture& d : m_decoded) {
+        if (d.name != name) continue;
+        if (d.width <= 0 || d.height <= 0 || d.pixels.size() != std::size_t(d.width) * std::size_t(d.height))
+            return Status::failure("picture " + std::string(name) +
+                                   " is built in with the wrong number of pixels");
+        // Handed out const only: nothing writes to the program's own memory.
+        auto& slot = m_pictures[std::string(name)];
+        slot =
+            std::make_unique<Bitmap>(Bitmap::over(const_cast<Rgb*>(d.pixels.data()), { d.width, d.height }));
+        return slot.get();
+    }
     const EmbeddedFile* f = file(name);
     if (!f) return Status::failure("no picture named " + std::string(name));
     auto decoded = m_decoder.picture(f->bytes);

@@ -7,7 +7,7 @@ namespace gv {
 
 int Font::text_width(std::string_view text) const {
     int w = 0;
-    for (unsigned char c : text) w += glyph(c).advance;
+    for (unsigned char c : text) w += advance(c);
     return w;
 }
 

@@ -8,6 +8,7 @@
 #include <bitset>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -37,11 +38,15 @@ public:
     virtual ~GlyphRenderer() = default;
     // The glyph of a code page 1252 character; an empty one where the face has none.
     virtual Glyph render(unsigned char) = 0;
+    // The advance render() would give, where it can be had without
+    // rendering: text is measured long before all of it is drawn.
+    virtual std::optional<int> advance(unsigned char) { return std::nullopt; }
 };
 
 // A rasterised face at one size: a glyph for each of the 256 code page 1252
-// characters, each rendered once, when it is first measured or drawn. A
-// first screen with a few letters of a large face need not wait for the rest.
+// characters, each rendered once, when it is first drawn or prepared, and
+// measured without rendering where the renderer can. A first screen whose
+// few letters of a large face are hidden need not wait for any of them.
 class Font {
 public:
     struct Metrics {
@@ -55,6 +60,7 @@ public:
         : m_metrics(metrics)
         , m_renderer(std::move(renderer)) {}
 
+    const Metrics& metrics() const { return m_metrics; }
     int ascent() const { return m_metrics.ascent; }
     int line_height() const { return m_metrics.line_height; }
     const Glyph& glyph(unsigned char c) const {
@@ -69,16 +75,38 @@ public:
         for (unsigned char c : text) glyph(c);
     }
 
+    // The sum of the characters' advances; renders nothing the renderer can measure.
     int text_width(std::string_view text) const;
     // Draws one line with its top-left at `at`; characters whose index is in
     // `underlined` get the mnemonic underline.
     void draw(Painter&, Point at, std::string_view text, Rgb, std::span<const int> underlined = {}) const;
 
 private:
+    int advance(unsigned char c) const {
+        if (m_rendered[c]) return m_glyphs[c].advance;
+        if (!m_measured[c]) {
+            const std::optional<int> measured = m_renderer->advance(c);
+            if (!measured) return glyph(c).advance;
+            m_advances[c] = *measured;
+            m_measured[c] = true;
+        }
+        return m_advances[c];
+    }
+
     Metrics m_metrics;
     std::unique_ptr<GlyphRenderer> m_renderer;
     mutable std::array<Glyph, 256> m_glyphs;
     mutable std::bitset<256> m_rendered;
+    mutable std::array<int, 256> m_advances {};
+    mutable std::bitset<256> m_measured;
+};
+
+// A font measured when the program was built, by the renderer that draws
+// it: text is laid out from it before the face is opened.
+struct MeasuredFont {
+    FontRequest request;
+    Font::Metrics metrics;
+    std::array<int, 256> advances {}; // by code page 1252 character
 };
 
 // A face the program carries in place of one that layouts name. A fixed

@@ -89,6 +89,9 @@ ErrorOr<std::unique_ptr<Screen>> Screen::build(const ScreenDefinition& definitio
                 auto font = fonts.font(rec.font);
                 if (!font) return Status::failure(font.error() + " on " + std::string(rec.name));
                 l.font = font.value();
+                // What the first frame draws is rendered now; a hidden
+                // label is only measured, its glyphs rendered when drawn.
+                if (rec.visible) l.font->prepare(l.text.text);
                 if (rec.auto_size == AutoSize::On) {
                     c.rect.width = l.font->text_width(l.text.text) + 2 * border;
                     c.rect.height = l.font->line_height() + 2 * border;
@@ -176,11 +179,14 @@ void Screen::paint(Painter& painter, Rect region) const {
                 opaque.push_back(c.visible_rect);
         }
     const Rgb back = resolve(l.back_color);
+    const Rect picture = !l.picture.empty() && m_background ? m_background->rect() : Rect {};
     for_each_uncovered(painter.clip_in_local(), opaque, [&](Rect piece) {
         PainterStateSaver piece_saver(painter);
         painter.clip_to(piece);
-        painter.fill_rect(piece, back);
-        if (!l.picture.empty() && m_background) painter.draw_bitmap({ 0, 0 }, *m_background);
+        // The colour only where the picture does not reach: a fresh window's
+        // memory is written once, not twice.
+        for_each_uncovered(piece, std::span(&picture, 1), [&](Rect rest) { painter.fill_rect(rest, back); });
+        if (!picture.empty()) painter.draw_bitmap({ 0, 0 }, *m_background);
     });
     paint_children(painter, kForm);
 }

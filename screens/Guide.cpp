@@ -1,5 +1,7 @@
 #include "screens/Guide.h"
 
+#include "layouts/Fonts.h"
+
 #include "screens/FighterPages.h"
 #include "screens/InfoPages.h"
 #include "screens/Loading.h"
@@ -55,16 +57,7 @@ gv::Status check_registry() {
 }
 
 std::span<const gv::FontSubstitute> font_substitutes() {
-    // Terminus Bold 8x14 has Fixedsys's 8-pixel advance and two-pixel strokes;
-    // set in a 15-pixel line it fills Fixedsys's 8 x 15 cell.
-    static constexpr gv::FontSubstitute substitutes[] = {
-        { .face = "Fixedsys", .file = "ter-u14b_unicode.pcf", .weight = 700, .cell_height = 15 },
-        { .face = "Arial", .file = "LiberationSans-Bold.ttf", .weight = 700 },
-        { .face = "Futura T", .file = "LeagueSpartan-Medium.otf", .weight = 500 },
-        { .face = "Mariage D", .file = "Blankenburg_UNZ1A.ttf", .weight = 400 },
-        { .face = "", .file = "LiberationSans-Bold.ttf", .weight = 700 },
-    };
-    return substitutes;
+    return layouts::kFontSubstitutes;
 }
 
 } // namespace grimveil

@@ -29,6 +29,12 @@ constexpr std::string_view program_icon() {
 // What the program carries: its pictures, its fonts and the faces they stand in for.
 std::span<const gv::EmbeddedFile> embedded_assets();
 std::span<const gv::EmbeddedFile> embedded_fonts();
+// The start screen's pictures, built in decoded as well, so that its first
+// frame waits for no decoder.
+std::span<const gv::EmbeddedPicture> predecoded_pictures();
 std::span<const gv::FontSubstitute> font_substitutes();
+// The fonts of the start screen's labels, measured when the program was
+// built, so that its first frame waits for no face to open.
+std::span<const gv::MeasuredFont> premeasured_fonts();
 
 } // namespace grimveil

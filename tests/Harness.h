@@ -84,8 +84,8 @@ struct Guide {
     gv::VirtualClock clock;
     gv::HeadlessDesktop desktop;
     gv::PictureFileDecoder decoder;
-    gv::AssetStore assets { embedded_assets(), decoder };
-    gv::FreeTypeFonts fonts { embedded_fonts(), font_substitutes() };
+    gv::AssetStore assets { embedded_assets(), decoder, predecoded_pictures() };
+    gv::FreeTypeFonts fonts { embedded_fonts(), font_substitutes(), premeasured_fonts() };
     gv::Application app { registry(), { desktop, assets, fonts, clock } };
     gv::EventLoop loop { app, desktop, clock };
     std::vector<std::string> errors;

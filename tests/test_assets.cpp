@@ -497,9 +497,11 @@ TEST(AssetStore, FailuresSayWhichNameAndWhy) {
                                        { "Broken.ico", kNotAPicture },
                                        { "CutPicture.jpg", first_half("Main001_Skull01.jpg") },
                                        { "CutIcon.ico", first_half("Main001_Icon.ico") } };
+    static constexpr std::uint32_t kThreePixels[] = { 1, 2, 3 };
+    static constexpr gv::EmbeddedPicture kDecoded[] = { { "Short", 2, 2, kThreePixels } };
     ASSERT_FALSE(files[2].bytes.empty() || files[3].bytes.empty());
     gv::PictureFileDecoder decoder;
-    gv::AssetStore store(files, decoder);
+    gv::AssetStore store(files, decoder, kDecoded);
     struct Case {
         std::string_view what, error;
         bool icon;
@@ -508,6 +510,8 @@ TEST(AssetStore, FailuresSayWhichNameAndWhy) {
         { "an unknown picture", "no picture named Nowhere", false, "Nowhere" },
         { "a picture that does not decode", "picture Broken: not a JPEG, GIF or BMP file", false, "Broken" },
         { "a picture cut short", "picture CutPicture: a truncated JPEG", false, "CutPicture" },
+        { "a picture built in decoded, short of pixels",
+          "picture Short is built in with the wrong number of pixels", false, "Short" },
         { "an unknown icon", "no icon named Nowhere", true, "Nowhere" },
         { "an icon that does not decode", "icon Broken: not an icon file", true, "Broken" },
         { "an icon cut short", "icon CutIcon: a truncated icon", true, "CutIcon" },

@@ -20,6 +20,7 @@ public:
         : m_clock(clock) {}
     gv::ErrorOr<gv::Bitmap> picture(std::span<const unsigned char> bytes) const override {
         m_at.push_back(m_clock.now_ms());
+        ++m_pictures;
         if (short_of_memory) throw std::bad_alloc();
         return m_real.picture(bytes);
     }
@@ -29,17 +30,19 @@ public:
         return m_real.icon(bytes);
     }
     const std::vector<std::int64_t>& at() const { return m_at; }
+    int pictures() const { return m_pictures; }
     bool short_of_memory { false };
 
 private:
     const gv::Clock& m_clock;
     gv::PictureFileDecoder m_real;
     mutable std::vector<std::int64_t> m_at;
+    mutable int m_pictures { 0 };
 };
 
 struct TimedGuide {
     explicit TimedGuide(std::span<const gv::EmbeddedFile> files = embedded_assets())
-        : assets(files, decoder) {
+        : assets(files, decoder, predecoded_pictures()) {
         desktop.set_clock(&clock);
         app.set_reporter([this](std::string_view line) { errors.emplace_back(line); });
         app.set_program_icon(program_icon());
@@ -50,10 +53,48 @@ struct TimedGuide {
     gv::HeadlessDesktop desktop;
     TimedDecoder decoder { clock };
     gv::AssetStore assets;
-    gv::FreeTypeFonts fonts { embedded_fonts(), font_substitutes() };
+    gv::FreeTypeFonts fonts { embedded_fonts(), font_substitutes(), premeasured_fonts() };
     gv::Application app { registry(), { desktop, assets, fonts, clock } };
     std::vector<std::string> errors;
 };
+
+// The start screen's first frame waits for no picture decoder: its pictures
+// are built in decoded, and they are the decoder's own pixels.
+TEST(EventLoop, TheStartScreensFirstFrameDecodesNoPicture) {
+    TimedGuide guide;
+    ASSERT_TRUE(guide.app.start(start_screen()).is_ok());
+    EXPECT_EQ(guide.decoder.pictures(), 0);
+    const gv::Bitmap* shown = guide.desktop.presented(start_screen());
+    ASSERT_NE(shown, nullptr);
+
+    gv::PictureFileDecoder decoder;
+    gv::AssetStore decoding { embedded_assets(), decoder };
+    const gv::ScreenLayout& layout = *registry()[start_screen()].layout;
+    ASSERT_FALSE(layout.picture.empty());
+    auto decoded = decoding.picture(layout.picture);
+    ASSERT_TRUE(decoded) << decoded.error();
+    const gv::Bitmap& picture = *decoded.value();
+    ASSERT_EQ(shown->size(), picture.size()) << "the picture fills the splash";
+    EXPECT_TRUE(
+        std::equal(picture.data(), picture.data() + picture.width() * picture.height(), shown->data()));
+}
+
+// Nor does it open a face: its letters are hidden, and laid out from the
+// measures taken when the program was built. It starts without a font file.
+TEST(EventLoop, TheStartScreensFirstFrameOpensNoFont) {
+    gv::VirtualClock clock;
+    gv::HeadlessDesktop desktop;
+    desktop.set_clock(&clock);
+    gv::PictureFileDecoder decoder;
+    gv::AssetStore assets { embedded_assets(), decoder, predecoded_pictures() };
+    gv::FreeTypeFonts no_files { {}, font_substitutes(), premeasured_fonts() };
+    gv::Application app { registry(), { desktop, assets, no_files, clock } };
+    app.set_program_icon(program_icon());
+    const gv::Status started = app.start(start_screen());
+    ASSERT_TRUE(started) << started.error();
+    ASSERT_TRUE(desktop.window(start_screen()));
+    EXPECT_EQ(desktop.window(start_screen())->presents, 1);
+}
 
 TEST(EventLoop, DecodesTheMainMenuAheadOfTheSplashsHandOver) {
     TimedGuide guide;

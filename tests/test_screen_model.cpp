@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace grimveil::testing {
 namespace {
 
@@ -99,6 +101,26 @@ TEST_F(PaintFixture, PaintsInLayoutOrderWithPicturesAboveLabels) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(at(c.x, c.y), c.expected) << c.why << " at (" << c.x << ", " << c.y << ")";
+}
+
+// The form's picture covers what it reaches; the form's colour shows around it.
+TEST(Painting, TheFormsColourShowsAroundItsPicture) {
+    static constexpr gv::ScreenLayout layout { .name = "Framed",
+                                               .caption = "Framed",
+                                               .back_color = kGrey,
+                                               .picture = "blue16",
+                                               .client_width = px(40),
+                                               .client_height = px(20),
+                                               .controls = {} };
+    static const gv::ScreenDefinition screens[] = { { &layout, {} } };
+    FixtureProgram program(screens);
+    ASSERT_TRUE(program.app.start(0).is_ok());
+    const gv::Rgb blue = rgb(0, 0, 255), grey = rgb(128, 128, 128);
+    struct Case {
+        int x, y;
+        gv::Rgb colour;
+    } cases[] = { { 0, 0, blue }, { 15, 15, blue }, { 16, 0, grey }, { 0, 16, grey }, { 39, 19, grey } };
+    for (const Case& c : cases) EXPECT_EQ(program.pixel(0, c.x, c.y), c.colour) << c.x << ", " << c.y;
 }
 
 TEST_F(PaintFixture, ClipsToTheParentAndDrawsBordersInsideTheEdge) {
@@ -401,6 +423,125 @@ TEST(Fonts, RenderEachGlyphOnceAndOnlyWhenItIsNeeded) {
     EXPECT_EQ(calls.size(), 2u) << "a glyph once rendered is kept";
     font.prepare("z");
     EXPECT_EQ(calls.back(), 'z');
+}
+
+// Text is measured without rendering; what is drawn later must fit where it
+// was measured to: in every face the layouts use, and in a thickened one.
+TEST(Fonts, AdvancesMeasuredWithoutRenderingAreTheRenderedOnes) {
+    static constexpr gv::FontSubstitute regular_only[] = {
+        { .face = "Face", .file = "Blankenburg_UNZ1A.ttf", .weight = 400 },
+    };
+    struct Case {
+        gv::FontRequest asked;
+        std::span<const gv::FontSubstitute> substitutes;
+    } cases[] = {
+        { layouts::kFixedsys9, font_substitutes() },
+        { layouts::kArial975Bold, font_substitutes() },
+        { layouts::kArial825Bold, font_substitutes() },
+        { layouts::kFuturaT1575Medium, font_substitutes() },
+        { layouts::kMariageD36, font_substitutes() },
+        { { .face = "Face", .centipoints = 2400, .weight = 700 }, regular_only },
+    };
+    for (const Case& c : cases) {
+        gv::FreeTypeFonts measuring { embedded_fonts(), c.substitutes };
+        gv::FreeTypeFonts rendering { embedded_fonts(), c.substitutes };
+        auto measured = measuring.font(c.asked);
+        auto rendered = rendering.font(c.asked);
+        ASSERT_TRUE(measured && rendered) << c.asked.face << ": " << measured.error();
+        std::vector<int> differing;
+        for (int code = 0; code < 256; ++code) {
+            const char character = char(code);
+            if (measured.value()->text_width({ &character, 1 }) !=
+                rendered.value()->glyph(static_cast<unsigned char>(code)).advance)
+                differing.push_back(code);
+        }
+        EXPECT_EQ(differing, std::vector<int> {})
+            << c.asked.face << " " << c.asked.centipoints << " " << c.asked.weight;
+    }
+}
+
+// The start screen is laid out from fonts measured when the program was
+// built: every font its build asks for, measured as FreeType measures it.
+TEST(Fonts, TheStartScreensFontsAreMeasuredAsFreeTypeMeasuresThem) {
+    const auto measured = premeasured_fonts();
+    for (const gv::ControlRecord& c : registry()[start_screen()].layout->controls)
+        if (c.kind == gv::ControlKind::Label && (!c.caption.empty() || c.auto_size == gv::AutoSize::On)) {
+            EXPECT_NE(std::ranges::find(measured, c.font, &gv::MeasuredFont::request), measured.end())
+                << c.name << ": " << c.font.face << " is not measured";
+        }
+    ASSERT_FALSE(measured.empty());
+    gv::FreeTypeFonts live { embedded_fonts(), font_substitutes() };
+    for (const gv::MeasuredFont& m : measured) {
+        auto font = live.font(m.request);
+        ASSERT_TRUE(font) << font.error();
+        const gv::Font::Metrics& now = font.value()->metrics();
+        EXPECT_EQ(std::tuple(m.metrics.ascent, m.metrics.line_height, m.metrics.underline_offset,
+                             m.metrics.underline_thickness),
+                  std::tuple(now.ascent, now.line_height, now.underline_offset, now.underline_thickness))
+            << m.request.face;
+        std::vector<int> differing;
+        for (int code = 0; code < 256; ++code) {
+            const char character = char(code);
+            if (font.value()->text_width({ &character, 1 }) != m.advances[std::size_t(code)])
+                differing.push_back(code);
+        }
+        EXPECT_EQ(differing, std::vector<int> {}) << m.request.face;
+    }
+}
+
+// Glyphs are rendered when drawn: a label hidden at load is measured, and
+// its glyphs wait until it is first shown.
+TEST(Fonts, AHiddenLabelsGlyphsAreRenderedWhenItIsShown) {
+    struct CountingFonts final : gv::FontProvider {
+        struct Renderer final : gv::GlyphRenderer {
+            explicit Renderer(std::string& rendered)
+                : rendered(rendered) {}
+            gv::Glyph render(unsigned char c) override {
+                rendered += char(c);
+                return { .advance = 8, .size = { 1, 1 }, .coverage = { 255 } };
+            }
+            std::optional<int> advance(unsigned char) override { return 8; }
+            std::string& rendered;
+        };
+        gv::ErrorOr<const gv::Font*> font(const gv::FontRequest&) override { return &shared; }
+        std::string rendered;
+        gv::Font shared { { .ascent = 10, .line_height = 12 }, std::make_unique<Renderer>(rendered) };
+    };
+    auto label = [](std::string_view name, std::string_view caption, bool visible) {
+        return gv::ControlRecord { .kind = gv::ControlKind::Label,
+                                   .name = name,
+                                   .left = px(10),
+                                   .top = px(10),
+                                   .width = px(10),
+                                   .height = px(10),
+                                   .visible = visible,
+                                   .caption = caption,
+                                   .auto_size = gv::AutoSize::On };
+    };
+    static const gv::ControlRecord controls[] = { label("Shown", "ab", true), label("Later", "xy", false) };
+    static const gv::ScreenLayout layout { .name = "Labels",
+                                           .caption = "Labels",
+                                           .client_width = px(100),
+                                           .client_height = px(50),
+                                           .controls = controls };
+    static constexpr gv::Step show_later[] = { gv::steps::show(1) };
+    static constexpr gv::Handler handlers[] = {
+        { "Labels_Form_MouseMove", gv::kForm, gv::Event::MouseMove, show_later },
+    };
+    static const gv::ScreenDefinition screens[] = { { &layout, handlers } };
+
+    gv::VirtualClock clock;
+    gv::HeadlessDesktop desktop;
+    desktop.set_clock(&clock);
+    FixturePictures pictures;
+    CountingFonts fonts;
+    gv::Application app(screens, { desktop, pictures, fonts, clock });
+    ASSERT_TRUE(app.start(0).is_ok());
+    EXPECT_EQ(fonts.rendered, "ab") << "the first frame renders what it draws";
+    EXPECT_EQ(app.loaded(0)->controls()[1].rect.width, 16) << "the hidden label is measured all the same";
+    const gv::Rect frame = desktop.window(0)->frame;
+    desktop.move_to({ frame.x + 80, frame.y + 40 });
+    EXPECT_EQ(fonts.rendered, "abxy");
 }
 
 TEST_F(FontFixture, WrapsAtSpacesAndBreaksOverlongWords) {

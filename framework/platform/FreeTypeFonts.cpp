@@ -7,7 +7,9 @@
 #include FT_SIZES_H
 #include FT_SYNTHESIS_H
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace gv {
 
@@ -43,18 +45,11 @@ public:
 
     Glyph render(unsigned char c) override {
         Glyph g;
-        const char32_t code = c < 0x20 ? 0 : cp1252_to_unicode(c);
-        if (code == 0) return g;
-        FT_Activate_Size(m_size.get());
-        const FT_UInt index = FT_Get_Char_Index(m_face, code);
-        if (index == 0 || FT_Load_Glyph(m_face, index, m_load_flags) != 0) return g;
+        if (!load(c, m_load_flags)) return g;
         const FT_GlyphSlot slot = m_face->glyph;
-        if (m_embolden) {
-            FT_GlyphSlot_Embolden(slot);
-            if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return g;
-        }
-        const FT_Bitmap& bm = slot->bitmap;
         g.advance = pixels_of_26_6(slot->advance.x);
+        if (m_embolden && FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return g;
+        const FT_Bitmap& bm = slot->bitmap;
         g.left = slot->bitmap_left;
         g.top = slot->bitmap_top;
         g.size = { int(bm.width), int(bm.rows) };
@@ -70,11 +65,35 @@ public:
         return g;
     }
 
+    // Loaded as for rendering, hinted and thickened alike, but not rendered.
+    std::optional<int> advance(unsigned char c) override {
+        if (!load(c, m_load_flags & ~FT_LOAD_RENDER)) return 0;
+        return pixels_of_26_6(m_face->glyph->advance.x);
+    }
+
 private:
+    // The character's glyph into the face's slot, thickened where asked.
+    // False where the face has none.
+    bool load(unsigned char c, FT_Int32 flags) {
+        const char32_t code = c < 0x20 ? 0 : cp1252_to_unicode(c);
+        if (code == 0) return false;
+        FT_Activate_Size(m_size.get());
+        const FT_UInt index = FT_Get_Char_Index(m_face, code);
+        if (index == 0 || FT_Load_Glyph(m_face, index, flags) != 0) return false;
+        if (m_embolden) FT_GlyphSlot_Embolden(m_face->glyph);
+        return true;
+    }
+
     FT_Face m_face;
     SizePtr m_size;
     bool m_embolden;
     FT_Int32 m_load_flags;
+};
+
+// What a font is made of: its metrics and the renderer of its glyphs.
+struct OpenedFont {
+    Font::Metrics metrics;
+    std::unique_ptr<GlyphRenderer> renderer;
 };
 
 } // namespace
@@ -82,7 +101,9 @@ private:
 struct FreeTypeFonts::Impl {
     std::span<const EmbeddedFile> files;
     std::span<const FontSubstitute> substitutes;
+    std::span<const MeasuredFont> measured;
     LibraryPtr library;
+    bool library_tried { false };
     std::map<std::string, FacePtr, std::less<>> faces;
 
     ErrorOr<FT_Face> face_for(std::string_view file) {
@@ -100,14 +121,47 @@ struct FreeTypeFonts::Impl {
         }
         return Status::failure("no embedded font file " + std::string(file));
     }
+
+    ErrorOr<OpenedFont> open(const FontRequest& asked);
 };
 
-FreeTypeFonts::FreeTypeFonts(std::span<const EmbeddedFile> files, std::span<const FontSubstitute> substitutes)
+namespace {
+
+// A font measured when the program was built: text is measured from the
+// table, and FreeType opens the face when the first glyph is drawn.
+class MeasuredGlyphs final : public GlyphRenderer {
+public:
+    MeasuredGlyphs(const MeasuredFont& measured, std::function<ErrorOr<OpenedFont>()> open)
+        : m_measured(measured)
+        , m_open(std::move(open)) {}
+
+    Glyph render(unsigned char c) override {
+        if (!m_real) {
+            // The face opened when the program was built: one that will not
+            // open now (out of memory) draws nothing, as a glyph FreeType
+            // cannot load draws nothing.
+            auto opened = m_open();
+            if (!opened) return {};
+            m_real = std::move(opened.value().renderer);
+        }
+        return m_real->render(c);
+    }
+    std::optional<int> advance(unsigned char c) override { return m_measured.advances[c]; }
+
+private:
+    const MeasuredFont& m_measured;
+    std::function<ErrorOr<OpenedFont>()> m_open;
+    std::unique_ptr<GlyphRenderer> m_real;
+};
+
+} // namespace
+
+FreeTypeFonts::FreeTypeFonts(std::span<const EmbeddedFile> files, std::span<const FontSubstitute> substitutes,
+                             std::span<const MeasuredFont> measured)
     : m_impl(std::make_unique<Impl>()) {
     m_impl->files = files;
     m_impl->substitutes = substitutes;
-    FT_Library library = nullptr;
-    if (FT_Init_FreeType(&library) == 0) m_impl->library.reset(library);
+    m_impl->measured = measured;
 }
 
 FreeTypeFonts::~FreeTypeFonts() = default;
@@ -120,15 +174,38 @@ std::string_view FreeTypeFonts::stand_in(const FontRequest& asked) const {
 ErrorOr<const Font*> FreeTypeFonts::font(const FontRequest& asked) {
     auto key = std::make_tuple(std::string(asked.face), asked.centipoints, asked.weight);
     if (auto it = m_fonts.find(key); it != m_fonts.end()) return static_cast<const Font*>(it->second.get());
-    if (!m_impl->library) {
+    std::unique_ptr<Font> made;
+    const auto measured = std::ranges::find(m_impl->measured, asked, &MeasuredFont::request);
+    if (measured != m_impl->measured.end()) {
+        Impl* impl = m_impl.get();
+        made = std::make_unique<Font>(
+            measured->metrics,
+            std::make_unique<MeasuredGlyphs>(*measured, [impl, asked] { return impl->open(asked); }));
+    } else {
+        auto opened = m_impl->open(asked);
+        if (!opened) return opened.status();
+        made = std::make_unique<Font>(opened.value().metrics, std::move(opened.value().renderer));
+    }
+    return static_cast<const Font*>((m_fonts[key] = std::move(made)).get());
+}
+
+ErrorOr<OpenedFont> FreeTypeFonts::Impl::open(const FontRequest& asked) {
+    // Started at the first face: a start whose first screen's fonts were
+    // measured when building waits for none of FreeType.
+    if (!library_tried) {
+        library_tried = true;
+        FT_Library started = nullptr;
+        if (FT_Init_FreeType(&started) == 0) library.reset(started);
+    }
+    if (!library) {
         return Status::failure("FreeType did not start");
     }
 
-    const FontSubstitute* sub = choose_substitute(m_impl->substitutes, asked);
+    const FontSubstitute* sub = choose_substitute(substitutes, asked);
     if (!sub) {
         return Status::failure("no font can stand in for \"" + std::string(asked.face) + "\"");
     }
-    auto opened = m_impl->face_for(sub->file);
+    auto opened = face_for(sub->file);
     if (!opened) return opened.status();
     FT_Face face = opened.value();
 
@@ -169,10 +246,8 @@ ErrorOr<const Font*> FreeTypeFonts::font(const FontRequest& asked) {
     // A face asked for well above the weight its stand-in is drawn at (bold
     // from a regular file) is thickened, as a font mapper synthesises bold.
     const bool embolden = !fixed && asked.weight - sub->weight >= 200;
-    auto renderer = std::make_unique<FreeTypeGlyphs>(face, std::move(own_size), fixed, embolden);
-    auto& slot = m_fonts[key];
-    slot = std::make_unique<Font>(metrics, std::move(renderer));
-    return static_cast<const Font*>(slot.get());
+    return OpenedFont { metrics,
+                        std::make_unique<FreeTypeGlyphs>(face, std::move(own_size), fixed, embolden) };
 }
 
 } // namespace gv

@@ -12,9 +12,12 @@
 namespace gv {
 
 // Renders the embedded faces with FreeType, once per face, size and weight.
+// A font measured when the program was built is laid out from its table;
+// FreeType starts, and its face opens, when the first of its glyphs is drawn.
 class FreeTypeFonts final : public FontProvider {
 public:
-    FreeTypeFonts(std::span<const EmbeddedFile> files, std::span<const FontSubstitute> substitutes);
+    FreeTypeFonts(std::span<const EmbeddedFile> files, std::span<const FontSubstitute> substitutes,
+                  std::span<const MeasuredFont> measured = {});
     ~FreeTypeFonts() override;
 
     ErrorOr<const Font*> font(const FontRequest&) override;

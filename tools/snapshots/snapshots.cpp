@@ -101,8 +101,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     gv::PictureFileDecoder decoder;
-    gv::AssetStore assets(grimveil::embedded_assets(), decoder);
-    gv::FreeTypeFonts fonts(grimveil::embedded_fonts(), grimveil::font_substitutes());
+    gv::AssetStore assets(grimveil::embedded_assets(), decoder, grimveil::predecoded_pictures());
+    gv::FreeTypeFonts fonts(grimveil::embedded_fonts(), grimveil::font_substitutes(),
+                            grimveil::premeasured_fonts());
     int failures = 0;
     const auto screens = grimveil::registry();
     for (std::size_t i = 0; i < screens.size(); ++i) {
