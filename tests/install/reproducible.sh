@@ -12,6 +12,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 started=$SECONDS
+first_umask=$(umask)
 # What `make package` does: the package's own date, not a caller's.
 unset SOURCE_DATE_EPOCH
 
@@ -55,7 +56,7 @@ again=$(package "$second" "$work/second")
 
 if cmp -s "$first" "$again"; then
   echo "ok: $(basename "$first"): the same $(stat -c %s "$first") bytes from $source_dir in $build" \
-    "and from $copy in $second, made $(($(date +%s) - made_first)) s apart under umask 0022 and 0002" \
+    "and from $copy in $second, made $(($(date +%s) - made_first)) s apart under umask $first_umask and 0002" \
     "($((SECONDS - started)) s)"
   exit 0
 fi
