@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# The Win32 layer on a real desktop: Wine with openbox on a private Xvfb,
+# a bottom margin of 40 px standing for a task bar that narrows the work area.
+#   win32_layer.sh <win32_probe .exe> <xpixel> [wine prefix]
+# Checks: the maximised window covers the work area and not the bar; the
+# other is centred on the work area; no frame on either; the title's code
+# page 1252 dash reaches the window's name; the task bar lists only the
+# window that asks for a button; the pixels presented arrive; Escape reaches
+# the window; minimising the window without a button leaves nothing of it
+# on screen; the close request ends the probe with status 0.
+set -euo pipefail
+probe=$1
+xpixel=$2
+here=$(dirname "$0")
+# shellcheck source=../real_window/xvfb.sh
+source "$here/../real_window/xvfb.sh"
+export WINEDEBUG=-all
+export WINEPREFIX=${3:-$work/prefix}
+start_xvfb 1024x768
+mkdir -p "$work/.config/openbox"
+cat >"$work/.config/openbox/rc.xml" <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <margins><top>0</top><bottom>40</bottom><left>0</left><right>0</right></margins>
+</openbox_config>
+XML
+start_openbox
+wine cmd /c exit >/dev/null 2>&1 || fail "Wine does not start in $WINEPREFIX"
+wineserver -p 60 >/dev/null 2>&1 &
+pids+=($!)
+
+wine "$probe" >"$work/probe.out" 2>"$work/guide.err" &
+probe_pid=$!
+pids+=("$probe_pid")
+said() { grep -q "^$1" "$work/probe.out"; }
+poll 30 said shown || fail "the probe showed nothing: $(cat "$work/probe.out") $(program_report "$probe_pid")"
+grep -q "^shown 1024x728 work 0 0 1024 728" "$work/probe.out" ||
+  fail "the layer's work area or maximised size: $(cat "$work/probe.out")"
+
+main_title=$(printf 'probe \xe2\x80\x93 main') # U+2013, what 0x96 is in code page 1252
+poll 10 has_window "$main_title" || fail "no window named '$main_title': $(program_report "$probe_pid")"
+poll 10 has_window "probe page" || fail "no window named 'probe page'"
+main=$(window_named "$main_title")
+page=$(window_named "probe page")
+
+# absolute <id>: "x y w h" on the root.
+absolute() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+    /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
+}
+covers() { [[ $(absolute "$1") == "$2" ]]; }
+poll 10 covers "$main" "0 0 1024 728" || fail "maximised: $(absolute "$main"), not the work area 0 0 1024 728"
+pass "the maximised window covers the work area, the bar left free"
+poll 10 covers "$page" "412 314 200 100" || fail "centred: $(absolute "$page"), not 412 314 200 100"
+pass "the other window is centred on the work area"
+for w in "$main" "$page"; do
+  extents=$(xprop -id "$w" _NET_FRAME_EXTENTS | sed -n 's/.* = //p')
+  [[ -z $extents || $extents == "0, 0, 0, 0" ]] || fail "window $w has a frame: $extents"
+done
+pass "no frame on either"
+
+states() { xprop -id "$1" _NET_WM_STATE; }
+states "$page" | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "the page has a task-bar button: $(states "$page")"
+! states "$main" | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "the main window has no task-bar button"
+pass "only the window that asks for one has a task-bar button"
+
+colour_at() { [[ $("$xpixel" "$1" "$2") == "$3" ]]; }
+poll 10 colour_at 100 100 "10 200 30" || fail "main window's pixel: $("$xpixel" 100 100)"
+poll 10 colour_at 1023 727 "10 200 30" || fail "main window's last pixel: $("$xpixel" 1023 727)"
+poll 10 colour_at 500 350 "200 0 0" || fail "page's pixel: $("$xpixel" 500 350)"
+pass "the presented pixels arrive"
+
+xdotool windowactivate --sync "$page" >/dev/null 2>&1 || true
+xdotool key --window "$page" Escape
+poll 10 said "escape 2" || fail "Escape did not reach the page: $(cat "$work/probe.out")"
+pass "Escape reaches the window with the focus"
+gone() { ! xdotool search --onlyvisible --name "^probe page\$" >/dev/null 2>&1; }
+poll 10 gone || fail "the page is still on screen after minimising"
+# Hidden, not iconified: an iconified window stays in the window manager's
+# lists (and on Windows leaves its minimised caption on the desktop).
+managed() { xprop -root _NET_CLIENT_LIST | grep -qiw "$(printf '0x%x' "$1")"; }
+poll 10 eval '! managed "$page"' || fail "the minimised page is still among the window manager's windows"
+poll 10 said "minimised 2" || fail "the minimising was not reported: $(cat "$work/probe.out")"
+# Nothing else of the page on screen: a minimised caption would be a new visible window.
+visible=$(xdotool search --onlyvisible --name 'probe' 2>/dev/null | wc -l)
+((visible == 1)) || fail "$visible windows named probe on screen after minimising, not 1"
+pass "minimising the window without a button leaves nothing on screen"
+
+wmctrl -c "$main_title"
+ends_with_status_0 "$probe_pid"
+said "close 1" || fail "the close request was not heard: $(cat "$work/probe.out")"
+pass "the close request ends it"
+wineserver -k >/dev/null 2>&1 || true

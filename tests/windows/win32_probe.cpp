@@ -1,0 +1,104 @@
+// What the Win32 layer does on a real desktop, for win32_layer.sh: a
+// maximised window with a task-bar button, icon and a code page 1252
+// title, and a centred one without a button, each painted one colour. It
+// says on stdout what it heard; Escape on the second minimises it; the
+// close request of the first ends the probe with status 0.
+#include "framework/PlatformWindows.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+class Heard final : public gv::WindowEvents {
+public:
+    void window_mouse_move(gv::ScreenIndex, gv::Point) override {}
+    void window_mouse_button(gv::ScreenIndex, gv::Point, gv::MouseButton, bool) override {}
+    void window_close_requested(gv::ScreenIndex s) override { say("close", s); }
+    void window_state_changed(gv::ScreenIndex s, gv::WindowState state) override {
+        say(state == gv::WindowState::Minimized ? "minimised" : "restored", s);
+    }
+    void window_resized(gv::ScreenIndex s, gv::Size size) override {
+        std::printf("resized %d %dx%d\n", int(s), size.width, size.height);
+        std::fflush(stdout);
+    }
+    void window_key(gv::ScreenIndex s, gv::Key key) override {
+        if (key == gv::Key::Escape) say("escape", s);
+    }
+    void window_exposed(gv::ScreenIndex s) override { exposed.push_back(s); }
+    void window_error(gv::ScreenIndex s, const gv::Status& e) override {
+        std::printf("error %d %s\n", int(s), e.error().c_str());
+        std::fflush(stdout);
+    }
+    void say(const char* what, gv::ScreenIndex s) {
+        std::printf("%s %d\n", what, int(s));
+        std::fflush(stdout);
+        last = what;
+        last_screen = s;
+    }
+    std::vector<gv::ScreenIndex> exposed;
+    const char* last { "" };
+    gv::ScreenIndex last_screen { 0 };
+};
+
+gv::Status paint(gv::Window& w, gv::Rgb colour) {
+    const gv::Size size = w.client_size();
+    gv::Bitmap picture(size.width, size.height, colour);
+    const gv::Rect all = picture.rect();
+    return w.present(picture, { &all, 1 });
+}
+
+int fail(const char* step, const gv::Status& s) {
+    std::printf("failed %s: %s\n", step, s.error().c_str());
+    return 2;
+}
+
+} // namespace
+
+int main() {
+    auto opened = gv::open_window_system({ .program = "probe", .largest_artwork = { 300, 200 } });
+    if (!opened) return fail("open", opened.status());
+    auto windows = opened.release_value();
+    Heard heard;
+    gv::IconImage icon { 16, 16, std::vector<std::uint32_t>(256, 0xFF3060C0u) };
+
+    gv::WindowRequest main_request { .title = "probe \x96 main",
+                                     .client_size = { 300, 200 },
+                                     .show_in_taskbar = true,
+                                     .icon = &icon,
+                                     .screen = 1,
+                                     .initial_state = gv::WindowState::Maximized };
+    auto made_main = windows->create_window(main_request, heard);
+    if (!made_main) return fail("create main", made_main.status());
+    auto main_window = made_main.release_value();
+    gv::WindowRequest page_request { .title = "probe page", .client_size = { 200, 100 }, .screen = 2 };
+    auto made_page = windows->create_window(page_request, heard);
+    if (!made_page) return fail("create page", made_page.status());
+    auto page = made_page.release_value();
+
+    if (auto s = main_window->show(gv::WindowState::Maximized); !s) return fail("show main", s);
+    if (auto s = paint(*main_window, gv::rgb(10, 200, 30)); !s) return fail("present main", s);
+    if (auto s = page->show(gv::WindowState::Normal); !s) return fail("show page", s);
+    if (auto s = paint(*page, gv::rgb(200, 0, 0)); !s) return fail("present page", s);
+    const gv::Rect work = windows->geometry().maximised();
+    std::printf("shown %dx%d work %d %d %d %d\n", main_window->client_size().width,
+                main_window->client_size().height, work.x, work.y, work.width, work.height);
+    std::fflush(stdout);
+
+    for (int turns = 0; turns < 600; ++turns) {
+        const gv::WaitResult r = windows->wait(50);
+        if (r == gv::WaitResult::Ended || r == gv::WaitResult::Lost) return 3;
+        for (const gv::ScreenIndex s : heard.exposed)
+            if (auto painted =
+                    paint(s == 1 ? *main_window : *page, s == 1 ? gv::rgb(10, 200, 30) : gv::rgb(200, 0, 0));
+                !painted)
+                return fail("present on expose", painted);
+        heard.exposed.clear();
+        if (heard.last == std::string_view("escape") && heard.last_screen == 2) {
+            heard.last = "";
+            if (auto s = page->minimize(); !s) return fail("minimise page", s);
+        }
+        if (heard.last == std::string_view("close") && heard.last_screen == 1) return 0;
+    }
+    return 4;
+}
