@@ -35,7 +35,11 @@ Status Win32Window::create() {
     // A popup given CW_USEDEFAULT is put at 0,0: the system cascades only
     // overlapped windows, so such a window is made overlapped and turned into
     // a popup where the system put it.
-    const DWORD style = place.system_chooses ? WS_OVERLAPPED : WS_POPUP;
+    // The task bar minimises from a window's button only a window with a
+    // minimise box, and the window menu that offers it; a popup without a
+    // caption draws neither.
+    const DWORD buttons = m_request.show_in_taskbar ? WS_MINIMIZEBOX | WS_SYSMENU : 0;
+    const DWORD style = (place.system_chooses ? WS_OVERLAPPED : WS_POPUP) | buttons;
     const int x = place.system_chooses ? CW_USEDEFAULT : place.frame.x;
     const int y = place.system_chooses ? CW_USEDEFAULT : place.frame.y;
     m_hwnd =
@@ -45,7 +49,7 @@ Status Win32Window::create() {
     if (place.system_chooses) {
         RECT at {};
         GetWindowRect(m_hwnd, &at);
-        SetWindowLongPtrW(m_hwnd, GWL_STYLE, WS_POPUP | WS_CLIPCHILDREN);
+        SetWindowLongPtrW(m_hwnd, GWL_STYLE, WS_POPUP | WS_CLIPCHILDREN | buttons);
         if (!SetWindowPos(m_hwnd, nullptr, at.left, at.top, place.frame.width, place.frame.height,
                           SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED))
             return Status::failure(last_error("SetWindowPos"));

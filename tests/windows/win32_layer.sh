@@ -7,7 +7,8 @@
 # page 1252 dash reaches the window's name; the task bar lists only the
 # window that asks for a button; the pixels presented arrive; Escape reaches
 # the window; minimising the window without a button leaves nothing of it
-# on screen; the close request ends the probe with status 0.
+# on screen; minimising and restoring from outside are heard; the close
+# request ends the probe with status 0.
 set -euo pipefail
 probe=$1
 xpixel=$2
@@ -85,6 +86,15 @@ poll 10 said "minimised 2" || fail "the minimising was not reported: $(cat "$wor
 visible=$(xdotool search --onlyvisible --name 'probe' 2>/dev/null | wc -l)
 ((visible == 1)) || fail "$visible windows named probe on screen after minimising, not 1"
 pass "minimising the window without a button leaves nothing on screen"
+
+# Minimised and restored from outside, as from its task-bar button: heard,
+# and back over the work area.
+xdotool windowminimize "$main"
+poll 10 said "minimised 1" || fail "the main window's minimising was not heard: $(cat "$work/probe.out")"
+wmctrl -a "$main_title"
+poll 10 said "restored 1" || fail "the main window's restoring was not heard: $(cat "$work/probe.out")"
+poll 10 covers "$main" "0 0 1024 728" || fail "restored: $(absolute "$main"), not the work area 0 0 1024 728"
+pass "minimised and restored from outside, heard both times"
 
 wmctrl -c "$main_title"
 ends_with_status_0 "$probe_pid"
