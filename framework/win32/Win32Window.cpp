@@ -14,6 +14,7 @@ ErrorOr<std::unique_ptr<Win32Window>> Win32Window::make(Win32WindowSystem& syste
                                                         const WindowRequest& request, WindowEvents& events) {
     auto window = std::make_unique<Win32Window>(system, request, events);
     if (Status made = window->create(); !made) return made;
+    if (request.icon) window->set_icon(*request.icon);
     return window;
 }
 
@@ -57,6 +58,15 @@ Status Win32Window::create() {
     m_maximised = m_request.initial_state == WindowState::Maximized;
     set_pixels(place.frame.size());
     return Status::ok();
+}
+
+void Win32Window::set_icon(const IconImage& icon) {
+    // Kept for the window's life: the system draws from these handles.
+    m_icons = make_icons(icon);
+    if (m_icons.big_icon)
+        SendMessageW(m_hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_icons.big_icon));
+    if (m_icons.small_icon)
+        SendMessageW(m_hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_icons.small_icon));
 }
 
 Win32Window::~Win32Window() {

@@ -41,6 +41,7 @@ public:
 
 private:
     Status create();
+    void set_icon(const IconImage&);
     void set_pixels(Size pixels);
     Status place_maximised();
     bool dib_for(Size pixels);

@@ -65,6 +65,11 @@ states "$page" | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "the page has a task
 ! states "$main" | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "the main window has no task-bar button"
 pass "only the window that asks for one has a task-bar button"
 
+# The icon, 16 x 16 of 0xff3060c0, as Wine passes WM_SETICON on to the window manager.
+icon=$(xprop -id "$main" -f _NET_WM_ICON 32c ' $0 $1 $2' _NET_WM_ICON | awk '{ print $2, $3, $4 }')
+[[ $icon == "16 16 4281360576" ]] || fail "the main window's icon: '$icon'"
+pass "the icon reaches the window manager"
+
 colour_at() { [[ $("$xpixel" "$1" "$2") == "$3" ]]; }
 poll 10 colour_at 100 100 "10 200 30" || fail "main window's pixel: $("$xpixel" 100 100)"
 poll 10 colour_at 1023 727 "10 200 30" || fail "main window's last pixel: $("$xpixel" 1023 727)"
