@@ -1,10 +1,12 @@
 // What the Win32 layer does on a real desktop, for win32_layer.sh: a
 // maximised window with a task-bar button, icon and a code page 1252
-// title, and a centred one without a button, each painted one colour. It
+// title, and a centred one without a button painted in the window's own
+// memory (the canvas), each one colour. It
 // says on stdout what it heard; Escape on the second minimises it; the
 // close request of the first ends the probe with status 0.
 #include "framework/PlatformWindows.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -41,9 +43,13 @@ public:
     gv::ScreenIndex last_screen { 0 };
 };
 
-gv::Status paint(gv::Window& w, gv::Rgb colour) {
+// Into the window's own memory where it offers some, as the screens paint.
+gv::Status paint(gv::Window& w, gv::Rgb colour, bool in_place) {
     const gv::Size size = w.client_size();
-    gv::Bitmap picture(size.width, size.height, colour);
+    gv::Rgb* canvas = in_place ? w.canvas(size) : nullptr;
+    if (in_place && !canvas) return gv::Status::failure("no canvas at scale 1");
+    gv::Bitmap picture = canvas ? gv::Bitmap::over(canvas, size) : gv::Bitmap(size.width, size.height);
+    std::fill_n(picture.data(), std::size_t(size.width) * std::size_t(size.height), colour);
     const gv::Rect all = picture.rect();
     return w.present(picture, { &all, 1 });
 }
@@ -77,9 +83,9 @@ int main() {
     auto page = made_page.release_value();
 
     if (auto s = main_window->show(gv::WindowState::Maximized); !s) return fail("show main", s);
-    if (auto s = paint(*main_window, gv::rgb(10, 200, 30)); !s) return fail("present main", s);
+    if (auto s = paint(*main_window, gv::rgb(10, 200, 30), false); !s) return fail("present main", s);
     if (auto s = page->show(gv::WindowState::Normal); !s) return fail("show page", s);
-    if (auto s = paint(*page, gv::rgb(200, 0, 0)); !s) return fail("present page", s);
+    if (auto s = paint(*page, gv::rgb(200, 0, 0), true); !s) return fail("present page", s);
     const gv::Rect work = windows->geometry().maximised();
     std::printf("shown %dx%d work %d %d %d %d\n", main_window->client_size().width,
                 main_window->client_size().height, work.x, work.y, work.width, work.height);
@@ -89,8 +95,8 @@ int main() {
         const gv::WaitResult r = windows->wait(50);
         if (r == gv::WaitResult::Ended || r == gv::WaitResult::Lost) return 3;
         for (const gv::ScreenIndex s : heard.exposed)
-            if (auto painted =
-                    paint(s == 1 ? *main_window : *page, s == 1 ? gv::rgb(10, 200, 30) : gv::rgb(200, 0, 0));
+            if (auto painted = s == 1 ? paint(*main_window, gv::rgb(10, 200, 30), false)
+                                      : paint(*page, gv::rgb(200, 0, 0), true);
                 !painted)
                 return fail("present on expose", painted);
         heard.exposed.clear();
