@@ -77,6 +77,10 @@ poll 10 colour_at 500 350 "200 0 0" || fail "page's pixel: $("$xpixel" 500 350)"
 pass "the presented pixels arrive"
 
 xdotool windowactivate --sync "$page" >/dev/null 2>&1 || true
+xdotool key --window "$page" space
+poll 10 said "repainted 2" || fail "Space did not reach the page: $(cat "$work/probe.out")"
+poll 10 colour_at 500 350 "0 0 200" || fail "page's pixel once painted again in place: $("$xpixel" 500 350)"
+pass "a picture painted in place arrives when presented"
 xdotool key --window "$page" Escape
 poll 10 said "escape 2" || fail "Escape did not reach the page: $(cat "$work/probe.out")"
 pass "Escape reaches the window with the focus"

@@ -2,7 +2,8 @@
 // maximised window with a task-bar button, icon and a code page 1252
 // title, and a centred one without a button painted in the window's own
 // memory (the canvas), each one colour. It
-// says on stdout what it heard; Escape on the second minimises it; the
+// says on stdout what it heard; Space on the second paints it blue, Escape
+// minimises it; the
 // close request of the first ends the probe with status 0.
 #include "framework/PlatformWindows.h"
 
@@ -26,6 +27,7 @@ public:
     }
     void window_key(gv::ScreenIndex s, gv::Key key) override {
         if (key == gv::Key::Escape) say("escape", s);
+        if (key == gv::Key::Space) say("space", s);
     }
     void window_exposed(gv::ScreenIndex s) override { exposed.push_back(s); }
     void window_error(gv::ScreenIndex s, const gv::Status& e) override {
@@ -86,6 +88,7 @@ int main() {
     if (auto s = paint(*main_window, gv::rgb(10, 200, 30), false); !s) return fail("present main", s);
     if (auto s = page->show(gv::WindowState::Normal); !s) return fail("show page", s);
     if (auto s = paint(*page, gv::rgb(200, 0, 0), true); !s) return fail("present page", s);
+    gv::Rgb page_colour = gv::rgb(200, 0, 0);
     const gv::Rect work = windows->geometry().maximised();
     std::printf("shown %dx%d work %d %d %d %d\n", main_window->client_size().width,
                 main_window->client_size().height, work.x, work.y, work.width, work.height);
@@ -96,10 +99,19 @@ int main() {
         if (r == gv::WaitResult::Ended || r == gv::WaitResult::Lost) return 3;
         for (const gv::ScreenIndex s : heard.exposed)
             if (auto painted = s == 1 ? paint(*main_window, gv::rgb(10, 200, 30), false)
-                                      : paint(*page, gv::rgb(200, 0, 0), true);
+                                      : paint(*page, page_colour, true);
                 !painted)
                 return fail("present on expose", painted);
         heard.exposed.clear();
+        // Painted again once shown, when no paint of the system's is due:
+        // what arrives then is what present put.
+        if (heard.last == std::string_view("space") && heard.last_screen == 2) {
+            heard.last = "";
+            page_colour = gv::rgb(0, 0, 200);
+            if (auto s = paint(*page, page_colour, true); !s) return fail("present page again", s);
+            std::printf("repainted 2\n");
+            std::fflush(stdout);
+        }
         if (heard.last == std::string_view("escape") && heard.last_screen == 2) {
             heard.last = "";
             if (auto s = page->minimize(); !s) return fail("minimise page", s);
