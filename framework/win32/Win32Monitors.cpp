@@ -29,6 +29,13 @@ BOOL CALLBACK add_monitor(HMONITOR monitor, HDC, LPRECT, LPARAM list) {
 DesktopGeometry read_monitors() {
     std::vector<Monitor> monitors;
     EnumDisplayMonitors(nullptr, nullptr, add_monitor, reinterpret_cast<LPARAM>(&monitors));
+    // The primary's work area as SPI_GETWORKAREA has it, which is what
+    // SPI_SETWORKAREA changes: GetMonitorInfo agrees on Windows, but not
+    // under Wine, where it keeps the window manager's.
+    RECT work {};
+    if (SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0))
+        for (Monitor& m : monitors)
+            if (m.primary) m.work_area = rect_of(work);
     const Size display { GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN) };
     return DesktopGeometry(display, std::move(monitors));
 }

@@ -24,11 +24,12 @@ public:
     void window_mouse_button(gv::ScreenIndex, gv::Point, gv::MouseButton, bool) override {}
     void window_close_requested(gv::ScreenIndex) override {}
     void window_state_changed(gv::ScreenIndex, gv::WindowState) override {}
-    void window_resized(gv::ScreenIndex, gv::Size) override {}
+    void window_resized(gv::ScreenIndex, gv::Size size) override { resized = size; }
     void window_key(gv::ScreenIndex, gv::Key) override { ++keys; }
     void window_exposed(gv::ScreenIndex) override {}
     void window_error(gv::ScreenIndex, const gv::Status&) override {}
     int keys { 0 };
+    gv::Size resized;
 };
 
 struct Shown {
@@ -37,7 +38,7 @@ struct Shown {
     HWND hwnd { nullptr };
 };
 
-Shown show_one(Quiet& events, const char* title) {
+Shown show_one(Quiet& events, const char* title, gv::WindowState state = gv::WindowState::Normal) {
     Shown s;
     auto opened = gv::open_window_system({ .program = "waits", .largest_artwork = { 200, 100 } });
     if (!opened) {
@@ -45,14 +46,16 @@ Shown show_one(Quiet& events, const char* title) {
         return s;
     }
     s.windows = opened.release_value();
-    gv::WindowRequest request { .title = title, .client_size = { 200, 100 }, .show_in_taskbar = true };
+    gv::WindowRequest request {
+        .title = title, .client_size = { 200, 100 }, .show_in_taskbar = true, .initial_state = state
+    };
     auto made = s.windows->create_window(request, events);
     if (!made) {
         ADD_FAILURE() << made.error();
         return s;
     }
     s.window = made.release_value();
-    EXPECT_TRUE(s.window->show(gv::WindowState::Normal).is_ok());
+    EXPECT_TRUE(s.window->show(state).is_ok());
     const std::wstring wide(title, title + std::strlen(title));
     s.hwnd = FindWindowW(L"gv.window", wide.c_str());
     EXPECT_NE(s.hwnd, nullptr);
@@ -132,6 +135,39 @@ TEST(Win32Waits, ASessionThatGoesOnEndsNothing) {
     // WM_ENDSESSION with FALSE: another program refused, the session goes on.
     PostMessageW(s.hwnd, WM_ENDSESSION, FALSE, 0);
     EXPECT_EQ(s.windows->wait(50), gv::WaitResult::TimedOut);
+}
+
+TEST(Win32Waits, AMaximisedWindowFollowsTheWorkArea) {
+    Quiet events;
+    Shown s = show_one(events, "waits work area", gv::WindowState::Maximized);
+    ASSERT_NE(s.hwnd, nullptr);
+    settle(*s.windows);
+    RECT before {};
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &before, 0));
+    // A task bar grows by 60 px: the system tells every window (WM_SETTINGCHANGE).
+    RECT narrower = before;
+    narrower.bottom -= 60;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_SETWORKAREA, 0, &narrower, SPIF_SENDCHANGE));
+    // Windows broadcasts it for SPIF_SENDCHANGE; Wine 8 does not, so the test does.
+    SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, SPI_SETWORKAREA, 0, SMTO_ABORTIFHUNG, 1000,
+                        nullptr);
+    const gv::Size expected { int(narrower.right - narrower.left), int(narrower.bottom - narrower.top) };
+    const std::int64_t until = now_ms() + 2000;
+    while (events.resized != expected && now_ms() < until) (void)s.windows->wait(20);
+    EXPECT_EQ(events.resized, expected) << "heard " << events.resized.width << " x " << events.resized.height;
+    EXPECT_EQ(s.window->client_size(), expected);
+    EXPECT_EQ(s.windows->geometry().maximised().size(), expected);
+    RECT client {};
+    GetClientRect(s.hwnd, &client);
+    EXPECT_EQ((gv::Size { int(client.right), int(client.bottom) }), expected) << "the system's own size";
+    // And back, as the task bar shrinks again.
+    SystemParametersInfoW(SPI_SETWORKAREA, 0, &before, SPIF_SENDCHANGE);
+    SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, SPI_SETWORKAREA, 0, SMTO_ABORTIFHUNG, 1000,
+                        nullptr);
+    const gv::Size whole { int(before.right - before.left), int(before.bottom - before.top) };
+    const std::int64_t back_until = now_ms() + 2000;
+    while (events.resized != whole && now_ms() < back_until) (void)s.windows->wait(20);
+    EXPECT_EQ(events.resized, whole);
 }
 
 } // namespace
