@@ -3,6 +3,9 @@
 #include "Win32Window.h"
 #include "Win32WindowSystem.h"
 
+#include <cstdio>
+#include <new>
+
 namespace gv {
 
 namespace {
@@ -39,6 +42,17 @@ bool handle_system(Win32WindowSystem& system, HWND hwnd, UINT message, WPARAM wp
 } // namespace
 
 LRESULT CALLBACK Win32WindowSystem::window_procedure(HWND hwnd, UINT message, WPARAM wp, LPARAM lp) {
+    // No exception may cross the system's frames: queueing an event that
+    // finds no memory loses that event, and says so.
+    try {
+        return window_message(hwnd, message, wp, lp);
+    } catch (const std::bad_alloc&) {
+        std::fputs("out of memory: an event of the window system was lost\n", stderr);
+        return DefWindowProcW(hwnd, message, wp, lp);
+    }
+}
+
+LRESULT Win32WindowSystem::window_message(HWND hwnd, UINT message, WPARAM wp, LPARAM lp) {
     if (message == WM_NCCREATE) {
         const auto* made = reinterpret_cast<const CREATESTRUCTW*>(lp);
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(made->lpCreateParams));

@@ -84,6 +84,7 @@ public:
     void modal_tick();
 
     static LRESULT CALLBACK window_procedure(HWND, UINT, WPARAM, LPARAM);
+    static LRESULT window_message(HWND, UINT, WPARAM, LPARAM);
     static LRESULT CALLBACK owner_procedure(HWND, UINT, WPARAM, LPARAM);
     static constexpr UINT_PTR kModalTimer = 0x6776;
 

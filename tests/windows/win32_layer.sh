@@ -59,6 +59,15 @@ for w in "$main" "$page"; do
   [[ -z $extents || $extents == "0, 0, 0, 0" ]] || fail "window $w has a frame: $extents"
 done
 pass "no frame on either"
+# The one the system places (CW_USEDEFAULT): made overlapped, turned into a
+# popup, it keeps no frame and its size.
+poll 10 has_window "probe default" || fail "no window named 'probe default'"
+placed=$(window_named "probe default")
+extents=$(xprop -id "$placed" _NET_FRAME_EXTENTS | sed -n 's/.* = //p')
+[[ -z $extents || $extents == "0, 0, 0, 0" ]] || fail "the system-placed window has a frame: $extents"
+read -r _ _ placed_width placed_height < <(absolute "$placed")
+[[ "$placed_width $placed_height" == "150 80" ]] || fail "the system-placed window is $placed_width x $placed_height"
+pass "the window the system places has no frame and its size"
 
 states() { xprop -id "$1" _NET_WM_STATE; }
 states "$page" | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "the page has a task-bar button: $(states "$page")"
@@ -93,7 +102,7 @@ poll 10 eval '! managed "$page"' || fail "the minimised page is still among the 
 poll 10 said "minimised 2" || fail "the minimising was not reported: $(cat "$work/probe.out")"
 # Nothing else of the page on screen: a minimised caption would be a new visible window.
 visible=$(xdotool search --onlyvisible --name 'probe' 2>/dev/null | wc -l)
-((visible == 1)) || fail "$visible windows named probe on screen after minimising, not 1"
+((visible == 2)) || fail "$visible windows named probe on screen after minimising, not 2"
 pass "minimising the window without a button leaves nothing on screen"
 
 # Minimised and restored from outside, as from its task-bar button: heard,

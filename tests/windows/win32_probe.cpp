@@ -84,6 +84,17 @@ int main() {
     if (!made_page) return fail("create page", made_page.status());
     auto page = made_page.release_value();
 
+    // Where the system chooses: made overlapped for its cascade, then a popup.
+    gv::WindowRequest default_request { .title = "probe default",
+                                        .client_size = { 150, 80 },
+                                        .start_position = gv::StartPosition::WindowsDefault,
+                                        .screen = 3 };
+    auto made_default = windows->create_window(default_request, heard);
+    if (!made_default) return fail("create default", made_default.status());
+    auto placed_by_system = made_default.release_value();
+    if (auto s = placed_by_system->show(gv::WindowState::Normal); !s) return fail("show default", s);
+    if (auto s = paint(*placed_by_system, gv::rgb(0, 120, 120), false); !s) return fail("present default", s);
+
     if (auto s = main_window->show(gv::WindowState::Maximized); !s) return fail("show main", s);
     if (auto s = paint(*main_window, gv::rgb(10, 200, 30), false); !s) return fail("present main", s);
     if (auto s = page->show(gv::WindowState::Normal); !s) return fail("show page", s);
@@ -98,8 +109,9 @@ int main() {
         const gv::WaitResult r = windows->wait(50);
         if (r == gv::WaitResult::Ended || r == gv::WaitResult::Lost) return 3;
         for (const gv::ScreenIndex s : heard.exposed)
-            if (auto painted = s == 1 ? paint(*main_window, gv::rgb(10, 200, 30), false)
-                                      : paint(*page, page_colour, true);
+            if (auto painted = s == 1   ? paint(*main_window, gv::rgb(10, 200, 30), false)
+                               : s == 2 ? paint(*page, page_colour, true)
+                                        : paint(*placed_by_system, gv::rgb(0, 120, 120), false);
                 !painted)
                 return fail("present on expose", painted);
         heard.exposed.clear();
