@@ -2,11 +2,13 @@
 # The Win32 layer on a real desktop: Wine with openbox on a private Xvfb,
 # a bottom margin of 40 px standing for a task bar that narrows the work area.
 #   win32_layer.sh <win32_probe .exe> <xpixel> [wine prefix]
+# With SCALE=2 the monitor says 192 dpi (LogPixels in the prefix, put back
+# at the end) and every window is enlarged twice, by the layer.
 # Checks: the maximised window covers the work area and not the bar; the
 # other is centred on the work area; no frame on either; the title's code
 # page 1252 dash reaches the window's name; the task bar lists only the
 # window that asks for a button; the pixels presented arrive; Escape reaches
-# the window; minimising the window without a button leaves nothing of it
+# the window, and a click lands on the program's pixel; minimising the window without a button leaves nothing of it
 # on screen; minimising and restoring from outside are heard; the close
 # request ends the probe with status 0.
 set -euo pipefail
@@ -27,6 +29,17 @@ cat >"$work/.config/openbox/rc.xml" <<'XML'
 XML
 start_openbox
 wine cmd /c exit >/dev/null 2>&1 || fail "Wine does not start in $WINEPREFIX"
+f=${SCALE:-1}
+set_dpi() {
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+  # The registry is written when the server ends.
+  wineserver -k >/dev/null 2>&1 || true
+  wineserver -w
+}
+if ((f != 1)); then
+  set_dpi $((96 * f)) || fail "could not set the prefix's DPI"
+  trap 'set_dpi 96; cleanup' EXIT
+fi
 wineserver -p 60 >/dev/null 2>&1 &
 pids+=($!)
 
@@ -35,7 +48,7 @@ probe_pid=$!
 pids+=("$probe_pid")
 said() { grep -q "^$1" "$work/probe.out"; }
 poll 30 said shown || fail "the probe showed nothing: $(cat "$work/probe.out") $(program_report "$probe_pid")"
-grep -q "^shown 1024x728 work 0 0 1024 728" "$work/probe.out" ||
+grep -q "^shown $((1024 / f))x$((728 / f)) work 0 0 $((1024 / f)) $((728 / f))" "$work/probe.out" ||
   fail "the layer's work area or maximised size: $(cat "$work/probe.out")"
 
 main_title=$(printf 'probe \xe2\x80\x93 main') # U+2013, what 0x96 is in code page 1252
@@ -52,7 +65,8 @@ absolute() {
 covers() { [[ $(absolute "$1") == "$2" ]]; }
 poll 10 covers "$main" "0 0 1024 728" || fail "maximised: $(absolute "$main"), not the work area 0 0 1024 728"
 pass "the maximised window covers the work area, the bar left free"
-poll 10 covers "$page" "412 314 200 100" || fail "centred: $(absolute "$page"), not 412 314 200 100"
+page_at="$(((1024 - 200 * f) / 2)) $(((728 - 100 * f) / 2)) $((200 * f)) $((100 * f))"
+poll 10 covers "$page" "$page_at" || fail "centred: $(absolute "$page"), not $page_at"
 pass "the other window is centred on the work area"
 for w in "$main" "$page"; do
   extents=$(xprop -id "$w" _NET_FRAME_EXTENTS | sed -n 's/.* = //p')
@@ -66,7 +80,7 @@ placed=$(window_named "probe default")
 extents=$(xprop -id "$placed" _NET_FRAME_EXTENTS | sed -n 's/.* = //p')
 [[ -z $extents || $extents == "0, 0, 0, 0" ]] || fail "the system-placed window has a frame: $extents"
 read -r _ _ placed_width placed_height < <(absolute "$placed")
-[[ "$placed_width $placed_height" == "150 80" ]] || fail "the system-placed window is $placed_width x $placed_height"
+[[ "$placed_width $placed_height" == "$((150 * f)) $((80 * f))" ]] || fail "the system-placed window is $placed_width x $placed_height"
 pass "the window the system places has no frame and its size"
 
 states() { xprop -id "$1" _NET_WM_STATE; }
@@ -90,6 +104,13 @@ xdotool key --window "$page" space
 poll 10 said "repainted 2" || fail "Space did not reach the page: $(cat "$work/probe.out")"
 poll 10 colour_at 500 350 "0 0 200" || fail "page's pixel once painted again in place: $("$xpixel" 500 350)"
 pass "a picture painted in place arrives when presented"
+# A click a pixel right of and below the page's top-left program pixel.
+read -r page_x page_y _ < <(absolute "$page")
+xdotool mousemove $((page_x + f + f - 1)) $((page_y + f)) click 1
+poll 10 said "press 2 1 1" || fail "the click did not land on the page's pixel 1,1: $(cat "$work/probe.out")"
+pass "a click lands on the program's pixel"
+# Painted in place where the window's pixels are the picture's, not where it is enlarged.
+if ((f == 1)); then ! said "no canvas" || fail "no canvas at scale 1"; else said "no canvas" || fail "a canvas at scale $f"; fi
 xdotool key --window "$page" Escape
 poll 10 said "escape 2" || fail "Escape did not reach the page: $(cat "$work/probe.out")"
 pass "Escape reaches the window with the focus"

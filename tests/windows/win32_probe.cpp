@@ -16,7 +16,11 @@ namespace {
 class Heard final : public gv::WindowEvents {
 public:
     void window_mouse_move(gv::ScreenIndex, gv::Point) override {}
-    void window_mouse_button(gv::ScreenIndex, gv::Point, gv::MouseButton, bool) override {}
+    void window_mouse_button(gv::ScreenIndex s, gv::Point at, gv::MouseButton, bool pressed) override {
+        if (!pressed) return;
+        std::printf("press %d %d %d\n", int(s), at.x, at.y);
+        std::fflush(stdout);
+    }
     void window_close_requested(gv::ScreenIndex s) override { say("close", s); }
     void window_state_changed(gv::ScreenIndex s, gv::WindowState state) override {
         say(state == gv::WindowState::Minimized ? "minimised" : "restored", s);
@@ -49,7 +53,11 @@ public:
 gv::Status paint(gv::Window& w, gv::Rgb colour, bool in_place) {
     const gv::Size size = w.client_size();
     gv::Rgb* canvas = in_place ? w.canvas(size) : nullptr;
-    if (in_place && !canvas) return gv::Status::failure("no canvas at scale 1");
+    if (in_place && !canvas) {
+        // None where the window's pixels are enlarged: the test says whether that is right.
+        std::printf("no canvas\n");
+        std::fflush(stdout);
+    }
     gv::Bitmap picture = canvas ? gv::Bitmap::over(canvas, size) : gv::Bitmap(size.width, size.height);
     std::fill_n(picture.data(), std::size_t(size.width) * std::size_t(size.height), colour);
     const gv::Rect all = picture.rect();
