@@ -33,13 +33,13 @@ Status Win32Window::create() {
     // owner keeps the others off the task bar.
     const DWORD extended = m_request.show_in_taskbar ? WS_EX_APPWINDOW : 0;
     const HWND owner = m_request.show_in_taskbar ? nullptr : m_system.owner();
-    // A popup given CW_USEDEFAULT is put at 0,0: the system cascades only
-    // overlapped windows, so such a window is made overlapped and turned into
-    // a popup where the system put it.
     // The task bar minimises from a window's button only a window with a
     // minimise box, and the window menu that offers it; a popup without a
     // caption draws neither.
     const DWORD buttons = m_request.show_in_taskbar ? WS_MINIMIZEBOX | WS_SYSMENU : 0;
+    // A popup given CW_USEDEFAULT is put at 0,0: the system cascades only
+    // overlapped windows, so such a window is made overlapped and turned into
+    // a popup where the system put it.
     const DWORD style = (place.system_chooses ? WS_OVERLAPPED : WS_POPUP) | buttons;
     const int x = place.system_chooses ? CW_USEDEFAULT : place.frame.x;
     const int y = place.system_chooses ? CW_USEDEFAULT : place.frame.y;
