@@ -118,8 +118,8 @@ gone() { ! xdotool search --onlyvisible --name "^probe page\$" >/dev/null 2>&1; 
 poll 10 gone || fail "the page is still on screen after minimising"
 # Hidden, not iconified: an iconified window stays in the window manager's
 # lists (and on Windows leaves its minimised caption on the desktop).
-managed() { xprop -root _NET_CLIENT_LIST | grep -qiw "$(printf '0x%x' "$1")"; }
-poll 10 eval '! managed "$page"' || fail "the minimised page is still among the window manager's windows"
+unmanaged() { ! xprop -root _NET_CLIENT_LIST | grep -qiw "$(printf '0x%x' "$1")"; }
+poll 10 unmanaged "$page" || fail "the minimised page is still among the window manager's windows"
 poll 10 said "minimised 2" || fail "the minimising was not reported: $(cat "$work/probe.out")"
 # Nothing else of the page on screen: a minimised caption would be a new visible window.
 visible=$(xdotool search --onlyvisible --name 'probe' 2>/dev/null | wc -l)
