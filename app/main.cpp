@@ -8,22 +8,22 @@
 #include "framework/platform/PictureFileDecoder.h"
 #include "screens/Guide.h"
 
-#include <cstdio>
 #include <new>
+#include <string>
 
 namespace {
 
+// The one line the program stops with, told where the platform tells it.
+int fail(const std::string& why) {
+    gv::report_fatal(std::string(GRIMVEIL_PROGRAM) + ": " + why);
+    return 1;
+}
+
 int run() {
-    if (gv::Status registry = grimveil::check_registry(); !registry) {
-        std::fprintf(stderr, "grimveil-guide: %s\n", registry.error().c_str());
-        return 1;
-    }
+    if (gv::Status registry = grimveil::check_registry(); !registry) return fail(registry.error());
     auto opened = gv::open_window_system(
         { .program = GRIMVEIL_PROGRAM, .largest_artwork = grimveil::largest_artwork() });
-    if (!opened) {
-        std::fprintf(stderr, "grimveil-guide: %s\n", opened.error().c_str());
-        return 1;
-    }
+    if (!opened) return fail(opened.error());
     const std::unique_ptr<gv::WindowSystem> windows = opened.release_value();
     gv::PictureFileDecoder decoder;
     gv::AssetStore assets(grimveil::embedded_assets(), decoder, grimveil::predecoded_pictures());
@@ -32,12 +32,9 @@ int run() {
     gv::SteadyClock clock;
     gv::Application app(grimveil::registry(), { *windows, assets, fonts, clock });
     app.set_program_icon(grimveil::program_icon());
-    if (gv::Status started = app.start(grimveil::start_screen()); !started) {
-        std::fprintf(stderr, "grimveil-guide: %s\n", started.error().c_str());
-        return 1;
-    }
+    if (gv::Status started = app.start(grimveil::start_screen()); !started) return fail(started.error());
     if (const int status = gv::EventLoop(app, *windows, clock).run(); status != 0) {
-        std::fprintf(stderr, "grimveil-guide: the connection to the display was lost\n");
+        (void)fail("the connection to the display was lost");
         return status;
     }
     return 0;
@@ -51,7 +48,8 @@ int main() {
     try {
         return run();
     } catch (const std::bad_alloc&) {
-        std::fputs("grimveil-guide: out of memory\n", stderr);
+        // A literal: there may be no memory for a string.
+        gv::report_fatal(GRIMVEIL_PROGRAM ": out of memory");
         return 1;
     }
 }

@@ -22,4 +22,9 @@ struct WindowSystemOptions {
 // in one sentence why the program cannot show windows here.
 ErrorOr<std::unique_ptr<WindowSystem>> open_window_system(const WindowSystemOptions&);
 
+// Tells the user the one line that says why the program stops, where the
+// platform shows such a line: standard error on X, a message box as well
+// on Windows, whose programs have no console.
+void report_fatal(std::string_view line);
+
 } // namespace gv

@@ -12,7 +12,7 @@
 #include "XcbStartup.h"
 #include "XcbWindow.h"
 
-#include "framework/xcb/DesktopScale.h"
+#include "framework/DesktopScale.h"
 
 #include <xcb/randr.h>
 #include <xcb/shm.h>

@@ -1,6 +1,6 @@
 // The desktop's scale for real windows: which setting wins, rounding, and
 // the artwork that must still fit.
-#include "framework/xcb/DesktopScale.h"
+#include "framework/DesktopScale.h"
 
 #include <gtest/gtest.h>
 
@@ -70,3 +70,21 @@ TEST(DesktopScale, ReadsXftDpiFromTheResourceText) {
 }
 
 } // namespace
+
+TEST(DesktopScale, WindowsMonitorDpiFollowsTheSameRule) {
+    // GetDpiForMonitor's effective DPI: 96 is 100 %, 144 is 150 % (rounded
+    // up, as Xft.dpi 144 is), 0 where the system gives none.
+    const gv::DesktopGeometry big({ 3840, 2160 });
+    const gv::DesktopGeometry task_bar(
+        { 1920, 1200 }, { { .bounds = { 0, 0, 1920, 1200 }, .work_area = { 0, 0, 1920, 1160 } } });
+    struct Case {
+        unsigned dpi;
+        const gv::DesktopGeometry& desktop;
+        int scale;
+    } cases[] = {
+        { 96, big, 1 },  { 120, big, 1 }, { 144, big, 2 },      { 192, big, 2 },
+        { 288, big, 3 }, { 0, big, 1 },   { 192, task_bar, 1 },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(gv::dpi_scale(c.dpi, c.desktop, { 800, 600 }), c.scale) << c.dpi << " dpi";
+}

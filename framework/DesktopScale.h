@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/DesktopGeometry.h"
-#include "framework/Geometry.h"
+#include "DesktopGeometry.h"
+#include "Geometry.h"
 
 #include <algorithm>
 #include <charconv>
@@ -35,6 +35,12 @@ inline int desktop_scale(std::string_view gdk_scale, std::optional<double> xft_d
 inline int desktop_scale(std::string_view gdk_scale, std::optional<double> xft_dpi,
                          const DesktopGeometry& desktop, Size artwork) {
     return desktop_scale(gdk_scale, xft_dpi, desktop.primary().work_area.size(), artwork);
+}
+
+// Windows' rule, the same whole-window one: the primary monitor's DPI (96
+// unscaled) in steps of 96; 0, an unknown DPI, is taken as 96.
+inline int dpi_scale(unsigned dpi, const DesktopGeometry& desktop, Size artwork) {
+    return desktop_scale({}, dpi > 0 ? std::optional<double>(dpi) : std::nullopt, desktop, artwork);
 }
 
 // Xft.dpi from the X resource database's text ("name:\tvalue" lines), if set.

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# A start-up failure on Windows: the one line on stderr and in a message box
+# (a program without a console has no one reading stderr), which waits for
+# the user; once it is answered, the status is 1. Under Wine with openbox.
+#   fatal_wine.sh <fatal_probe .exe> [wine prefix]
+set -euo pipefail
+probe=$1
+here=$(dirname "$0")
+# shellcheck source=../real_window/xvfb.sh
+source "$here/../real_window/xvfb.sh"
+export WINEDEBUG=-all
+export WINEPREFIX=${2:-$work/prefix}
+start_xvfb
+start_openbox
+wine cmd /c exit >/dev/null 2>&1 || fail "Wine does not start in $WINEPREFIX"
+wineserver -p 60 >/dev/null 2>&1 &
+pids+=($!)
+wine "$probe" 2>"$work/guide.err" &
+probe_pid=$!
+pids+=("$probe_pid")
+# The message box: Wine's caption for one given none is "Error".
+poll 20 has_window Error || fail "no message box: $(program_report "$probe_pid")"
+kill -0 "$probe_pid" 2>/dev/null || fail "the program ended before the box was answered"
+# Windows' text mode ends the line with CR LF.
+[[ $(tr -d '\r' <"$work/guide.err") == "fatal-probe: no window could be made here" ]] ||
+  fail "stderr: '$(cat "$work/guide.err")'"
+xdotool windowactivate --sync "$(window_named Error)" >/dev/null 2>&1 || true
+xdotool key --window "$(window_named Error)" Return
+await_end "$probe_pid" 10 || fail "the box was answered, the program goes on"
+status=0
+wait "$probe_pid" || status=$?
+((status == 1)) || fail "exit status $status, not 1"
+pass "the start-up failure is told on stderr and in a message box, status 1"
+wineserver -k >/dev/null 2>&1 || true
