@@ -21,7 +21,7 @@
 
 namespace gv {
 
-ErrorOr<std::uint32_t> make_x_window(const XcbContext& ctx, const WindowRequest& wanted) {
+ErrorOr<XcbNewWindow> request_x_window(const XcbContext& ctx, const WindowRequest& wanted) {
     xcb_connection_t* c = ctx.connection;
     const XcbAtoms& a = *ctx.atoms;
     const Rect at = place_window(ctx.geometry, ctx.scale, wanted, ctx.default_places);
@@ -37,15 +37,11 @@ ErrorOr<std::uint32_t> make_x_window(const XcbContext& ctx, const WindowRequest&
                               ctx.colormap };
     std::uint32_t mask = XCB_CW_BACK_PIXMAP | XCB_CW_BORDER_PIXEL | XCB_CW_EVENT_MASK;
     if (ctx.colormap) mask |= XCB_CW_COLORMAP;
-    xcb_generic_error_t* refused = xcb_request_check(
-        c, xcb_create_window_checked(c, 24, window, ctx.root, std::int16_t(at.x), std::int16_t(at.y),
-                                     std::uint16_t(at.width), std::uint16_t(at.height), 0,
-                                     XCB_WINDOW_CLASS_INPUT_OUTPUT, ctx.visual, mask, values));
-    if (refused) {
-        const std::string why = describe_refused_window(refused->error_code, ctx.extensions);
-        std::free(refused);
-        return Status::failure(why);
-    }
+    const xcb_void_cookie_t created = xcb_create_window_checked(
+        c, 24, window, ctx.root, std::int16_t(at.x), std::int16_t(at.y), std::uint16_t(at.width),
+        std::uint16_t(at.height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, ctx.visual, mask, values);
+    // Ours from now: should the server refuse it, what is said about it
+    // meanwhile is an echo of that refusal, which the confirmation reports.
     ctx.ours->made(window);
     auto set = [&](xcb_atom_t property, xcb_atom_t type, int format, std::size_t count, const void* data) {
         ctx.log->note(xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, property, type,
@@ -91,7 +87,26 @@ ErrorOr<std::uint32_t> make_x_window(const XcbContext& ctx, const WindowRequest&
         if (const auto icon = icon_cardinals(*wanted.icon); !icon.empty())
             set(a._NET_WM_ICON, XCB_ATOM_CARDINAL, 32, icon.size(), icon.data());
     }
-    return window;
+    return XcbNewWindow { window, created.sequence };
+}
+
+Status confirm_x_window(const XcbContext& ctx, const XcbNewWindow& made) {
+    xcb_connection_t* c = ctx.connection;
+    xcb_generic_error_t* refused = xcb_request_check(c, xcb_void_cookie_t { made.created });
+    if (!refused) return Status::ok();
+    const std::string why = describe_refused_window(refused->error_code, ctx.extensions);
+    std::free(refused);
+    // Nothing more is sent about it; the id is forgotten once the server
+    // has answered past what was.
+    ctx.ours->ended(made.id, xcb_no_operation(c).sequence);
+    return Status::failure(why);
+}
+
+ErrorOr<std::uint32_t> make_x_window(const XcbContext& ctx, const WindowRequest& wanted) {
+    auto made = request_x_window(ctx, wanted);
+    if (!made) return made.status();
+    if (Status confirmed = confirm_x_window(ctx, made.value()); !confirmed) return confirmed;
+    return made.value().id;
 }
 
 } // namespace gv

@@ -36,11 +36,12 @@ void round_trip(xcb_connection_t* c) {
 // [life]
 
 XcbWindow::XcbWindow(const XcbContext& ctx, std::uint32_t x_window, const WindowRequest& request,
-                     WindowEvents& events)
+                     WindowEvents& events, std::optional<unsigned> unconfirmed)
     : m_ctx(ctx)
     , m_x(x_window)
     , m_request(request)
-    , m_events(events) {
+    , m_events(events)
+    , m_unconfirmed(unconfirmed) {
     m_frame = place_window(ctx.geometry, ctx.scale, request, ctx.default_places);
     m_maximised = request.initial_state == WindowState::Maximized;
     set_size(m_frame.size());
@@ -51,6 +52,7 @@ XcbWindow::~XcbWindow() {
     if (m_focused) pass_focus_down();
     // Not waited for: errors about it still on their way are known as echoes
     // by the ids of ours.
+    if (m_unconfirmed) xcb_discard_reply(m_ctx.connection, *m_unconfirmed);
     if (!m_gone) xcb_destroy_window(m_ctx.connection, m_x);
     m_ctx.stack->forget(this);
     m_ctx.queue->drop(this);
@@ -72,6 +74,21 @@ Status XcbWindow::remake() {
     return Status::ok();
 }
 
+// The server's word on the window's making, before the first request that
+// shows it: by then a round trip for the memory its picture goes through has
+// usually brought it, and the first frame waits for one round trip, not two.
+Status XcbWindow::confirm() {
+    if (!m_unconfirmed) return Status::ok();
+    const XcbNewWindow made { m_x, *m_unconfirmed };
+    m_unconfirmed.reset();
+    if (Status confirmed = confirm_x_window(m_ctx, made); !confirmed) {
+        // There is no window: the next show asks for one again.
+        m_gone = true;
+        return confirmed;
+    }
+    return Status::ok();
+}
+
 void XcbWindow::sent(unsigned sequence) {
     m_ctx.log->note(sequence, m_x);
 }
@@ -90,6 +107,7 @@ Point XcbWindow::to_model(int x, int y) const {
 
 Status XcbWindow::show(WindowState state) {
     xcb_connection_t* c = m_ctx.connection;
+    if (Status confirmed = confirm(); !confirmed) return confirmed;
     if (m_gone)
         if (Status remade = remake(); !remade) return remade;
     if (state == WindowState::Maximized) {
@@ -121,6 +139,7 @@ Status XcbWindow::show(WindowState state) {
 }
 
 Status XcbWindow::minimize() {
+    if (Status confirmed = confirm(); !confirmed) return confirmed;
     if (!m_map_asked || m_gone || m_withdrawn) return Status::ok();
     send_to_root(m_ctx.atoms->WM_CHANGE_STATE, { kIconicState, 0, 0, 0, 0 });
     expect_iconic();
@@ -236,6 +255,7 @@ Rgb* XcbWindow::canvas(Size size) {
 }
 
 Status XcbWindow::present(const Bitmap& picture, std::span<const Rect> changed) {
+    if (Status confirmed = confirm(); !confirmed) return confirmed;
     if (m_gone) return Status::ok();
     const int f = m_ctx.scale;
     const Rect target = Rect { 0, 0, m_pixels.width / f, m_pixels.height / f }.intersected(picture.rect());

@@ -21,8 +21,10 @@ struct XcbContext;
 
 class XcbWindow final : public Window {
 public:
-    // Takes `x_window`, made for `request` by make_x_window.
-    XcbWindow(const XcbContext&, std::uint32_t x_window, const WindowRequest& request, WindowEvents&);
+    // Takes `x_window`, made for `request` by make_x_window, or asked for
+    // by request_x_window with its creation request `unconfirmed`.
+    XcbWindow(const XcbContext&, std::uint32_t x_window, const WindowRequest& request, WindowEvents&,
+              std::optional<unsigned> unconfirmed = std::nullopt);
     ~XcbWindow() override;
 
     Status show(WindowState) override;
@@ -61,6 +63,7 @@ private:
     void cover_display();
     void expect_iconic();
     Status remake();
+    Status confirm();
     void set_initial_state(std::uint32_t state);
     void activate();
     void send_to_root(std::uint32_t type, std::array<std::uint32_t, 5> data);
@@ -75,9 +78,10 @@ private:
     std::uint32_t m_x;
     WindowRequest m_request;
     WindowEvents& m_events;
-    Rect m_frame;  // display pixels, where it was placed
-    Size m_pixels; // display pixels
-    Size m_size;   // the program's pixels
+    Rect m_frame;                          // display pixels, where it was placed
+    Size m_pixels;                         // display pixels
+    Size m_size;                           // the program's pixels
+    std::optional<unsigned> m_unconfirmed; // its CreateWindow, until the server's word is had
     std::uint32_t m_initial_state { kNormalState };
     bool m_map_asked { false };
     bool m_iconic { false };

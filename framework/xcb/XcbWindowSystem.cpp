@@ -182,14 +182,18 @@ void XcbWindowSystem::refresh_geometry() {
 ErrorOr<std::unique_ptr<Window>> XcbWindowSystem::create_window(const WindowRequest& wanted,
                                                                 WindowEvents& events) {
     std::uint32_t x_window = 0;
+    std::optional<unsigned> unconfirmed;
     if (const auto ready = m_ready->take(wanted)) {
         x_window = *ready;
     } else {
-        auto made = make_x_window(m_ctx, wanted);
+        // Confirmed when first shown: the server's answer then rides on
+        // the round trip the window's picture memory takes anyway.
+        auto made = request_x_window(m_ctx, wanted);
         if (!made) return made.status();
-        x_window = made.value();
+        x_window = made.value().id;
+        unconfirmed = made.value().created;
     }
-    auto window = std::make_unique<XcbWindow>(m_ctx, x_window, wanted, events);
+    auto window = std::make_unique<XcbWindow>(m_ctx, x_window, wanted, events, unconfirmed);
     if (wanted.start_position == StartPosition::WindowsDefault) ++m_ctx.default_places;
     return std::unique_ptr<Window>(std::move(window));
 }
