@@ -78,8 +78,9 @@ build-windows/options: FORCE | windows-deps
 	  options="$(WINDOWS_OPTIONS) -DGRIMVEIL_WINDOWS_LIBS=$$libs" && \
 	  { echo "$$options" | cmp -s - $@ || echo "$$options" >$@; }
 
+# Configured afresh: what CMake found in an earlier prefix is gone with it.
 build-windows/CMakeCache.txt: build-windows/options
-	cmake -S . -B build-windows $$(cat build-windows/options)
+	cmake --fresh -S . -B build-windows $$(cat build-windows/options)
 	@touch $@
 
 windows: windows-deps build-windows/CMakeCache.txt
