@@ -1,7 +1,7 @@
 # Every target installs what is missing first, then builds and goes: what
 # building needs, and for the tests and the bench their tools as well. On a
 # machine without make, ./make.sh <target> installs make too and comes here.
-.PHONY: all deps test-deps build run test test-release test-asan snapshots gallery bench assets package docs format clean FORCE
+.PHONY: all deps test-deps windows-deps build run test test-release test-asan windows test-windows snapshots gallery bench assets package docs format clean FORCE
 
 JOBS ?= 2
 WERROR ?= $(if $(CI),ON,OFF)
@@ -61,7 +61,36 @@ test-asan: test-deps build-asan/CMakeCache.txt
 	cmake --build build-asan -j $(JOBS) --target grimveil-tests
 	ctest --test-dir build-asan --output-on-failure -j $(JOBS) -L headless
 
-test: test-release test-asan
+test: test-release test-asan test-windows
+
+# --- Windows: cross-built with MinGW-w64, tested under Wine.
+windows-deps:
+	@bash scripts/install-deps.sh --windows
+
+# The static libraries are built once into WINDOWS_LIBS (a prefix named after
+# their versions) and reused by every build; the folder is configured again
+# when that prefix or the options change.
+WINDOWS_LIBS ?= build-windows-libs
+WINDOWS_OPTIONS = -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake $(RELEASE_OPTIONS)
+build-windows/options: FORCE | windows-deps
+	@mkdir -p build-windows
+	@libs=$$(JOBS=$(JOBS) bash scripts/windows-libs.sh $(WINDOWS_LIBS)) && \
+	  options="$(WINDOWS_OPTIONS) -DGRIMVEIL_WINDOWS_LIBS=$$libs" && \
+	  { echo "$$options" | cmp -s - $@ || echo "$$options" >$@; }
+
+# Configured afresh: what CMake found in an earlier prefix is gone with it.
+build-windows/CMakeCache.txt: build-windows/options
+	cmake --fresh -S . -B build-windows $$(cat build-windows/options)
+	@touch $@
+
+windows: windows-deps build-windows/CMakeCache.txt
+	cmake --build build-windows -j $(JOBS)
+
+# The Windows build's tests run through Wine in build-windows/wineprefix,
+# made at the first run; its server is stopped after them.
+test-windows: windows
+	@status=0; ctest --test-dir build-windows --output-on-failure -j $(JOBS) || status=$$?; \
+	  WINEPREFIX=$(CURDIR)/build-windows/wineprefix wineserver -k 2>/dev/null; exit $$status
 
 # SCALE=N draws every pixel as an N x N block, as a desktop scaled by N shows it.
 SCALE ?= 1
@@ -93,5 +122,7 @@ format:
 	@bash scripts/install-deps.sh --format
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
+# The Windows libraries' cache, build-windows-libs/, is kept: remove it by hand
+# to build the libraries again.
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-windows

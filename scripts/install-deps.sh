@@ -4,6 +4,9 @@
 #   install-deps.sh            what building needs: every target of the build,
 #                              the artwork, the documents and the package
 #   install-deps.sh --test     that and the tools of the tests and benches
+#   install-deps.sh --windows  the Windows build and its tests: the MinGW-w64
+#                              cross compiler, Wine, NSIS and the sources the
+#                              static libraries are built from
 #   install-deps.sh --format   clang-format, for `make format` only
 set -euo pipefail
 
@@ -35,12 +38,31 @@ test_packages=(
   # package (lintian) and its manual page (man-db renders it)
   desktop-file-utils appstream lintian man-db
 )
+windows_packages=(
+  # the host compiler builds the embedding tool, which runs during the build
+  cmake make g++
+  # the cross compiler, with POSIX threads for std::thread and std::mutex
+  g++-mingw-w64-x86-64-posix
+  # the tests run the .exe through Wine
+  wine wine64
+  # the installer, and the portable .zip
+  nsis zip
+  # libjpeg-turbo's SIMD; zlib for FreeType's gzip reader, cross-built
+  nasm libz-mingw-w64-dev
+  # apt-get source unpacks the libraries' source packages with dpkg-source
+  dpkg-dev
+  # GoogleTest's sources, built for the cross target with the tests
+  googletest
+  # the fonts compiled into the program
+  xfonts-terminus fonts-league-spartan fonts-liberation2 fonts-blankenburg
+)
 case ${1:-} in
   '') packages=("${build_packages[@]}") ;;
   --test) packages=("${build_packages[@]}" "${test_packages[@]}") ;;
+  --windows) packages=("${windows_packages[@]}") ;;
   --format) packages=(clang-format) ;;
   *)
-    echo "usage: $0 [--test | --format]" >&2
+    echo "usage: $0 [--test | --windows | --format]" >&2
     exit 2
     ;;
 esac

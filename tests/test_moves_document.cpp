@@ -281,8 +281,10 @@ TEST(MovesDocumentFile, WritesTheTextAndReportsWhatItCannotWrite) {
     const std::string path = (dir / "moves.md").string();
     const std::string text = "line one\nline \xC3\xA9\n";
     ASSERT_TRUE(write_file(path, text).is_ok());
-    std::ifstream in(path, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text);
+    {
+        std::ifstream in(path, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text);
+    } // closed first: Windows removes no folder holding an open file
     std::filesystem::remove_all(dir);
 
     const gv::Status missing = write_file((dir / "no-such-folder" / "moves.md").string(), text);

@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#if !defined(_WIN32)
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 #include <fstream>
 #include <functional>
@@ -645,7 +647,11 @@ TEST(PictureDecoder, WindowIconsWithTheirMasks) {
 
 // ---- Out of memory
 
-#if !defined(__SANITIZE_ADDRESS__)
+// Linux only, and not under ASan, which reserves address space of its own.
+// Windows' way to hold a process's memory (a job object's limit) is not
+// enforced by Wine, where the Windows build's tests run: there every case
+// would be decoded in full. The decoder is the same code on both platforms.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(_WIN32)
 // With the address space held to a little more than is in use, a picture of
 // 16384 x 16384 (a gigabyte of pixels; for a progressive JPEG, more than that
 // of libjpeg's coefficients first) cannot be had: std::bad_alloc reaches the

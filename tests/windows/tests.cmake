@@ -1,0 +1,44 @@
+# The Windows build's tests, run on the build machine: the programs through
+# Wine (tests/windows/wine-run.sh, the build's CMAKE_CROSSCOMPILING_EMULATOR),
+# the checks of the files with the cross tools. The headless ones run
+# without a display, as CI does.
+
+# The headless suite in a few shards of one process each: a Wine process
+# costs a good part of a second to start, so one per test would take longer
+# than the whole suite. GoogleTest shards the tests by itself; a failure
+# names the test in the shard's output.
+if(TARGET grimveil-tests)
+  set(GRIMVEIL_WINDOWS_SHARDS 4)
+  math(EXPR last "${GRIMVEIL_WINDOWS_SHARDS} - 1")
+  foreach(shard RANGE ${last})
+    add_test(NAME windows_headless_${shard} COMMAND grimveil-tests)
+    set_tests_properties(windows_headless_${shard} PROPERTIES
+      ENVIRONMENT "DISPLAY=;GTEST_TOTAL_SHARDS=${GRIMVEIL_WINDOWS_SHARDS};GTEST_SHARD_INDEX=${shard}"
+      LABELS "windows;headless" TIMEOUT 300)
+  endforeach()
+endif()
+
+# The snapshot tool draws every screen as the gallery shows it, byte for
+# byte: the same fonts and pictures give the same pixels on both platforms.
+add_test(NAME windows_gallery COMMAND bash ${CMAKE_SOURCE_DIR}/tests/windows/same_files.sh
+  ${CMAKE_SOURCE_DIR}/docs/gallery ${GRIMVEIL_WINE_RUN} $<TARGET_FILE:grimveil-snapshots>)
+# The move lists document too: the same bytes, with no carriage return
+# slipped in by a file opened in text mode.
+add_test(NAME windows_moves_doc COMMAND bash ${CMAKE_SOURCE_DIR}/tests/windows/same_files.sh
+  ${CMAKE_SOURCE_DIR}/docs/moves.md ${GRIMVEIL_WINE_RUN} $<TARGET_FILE:grimveil-moves-doc>)
+set_tests_properties(windows_gallery windows_moves_doc PROPERTIES
+  ENVIRONMENT "DISPLAY=" LABELS "windows;headless" TIMEOUT 300)
+
+# Every program the build makes needs no DLL but Windows' own: the C++
+# runtime, FreeType and the picture libraries are linked in.
+set(GRIMVEIL_WINDOWS_PROGRAMS grimveil-snapshots grimveil-moves-doc grimveil-bench)
+foreach(program grimveil-guide grimveil-tests)
+  if(TARGET ${program})
+    list(APPEND GRIMVEIL_WINDOWS_PROGRAMS ${program})
+  endif()
+endforeach()
+list(TRANSFORM GRIMVEIL_WINDOWS_PROGRAMS REPLACE "(.+)" "$<TARGET_FILE:\\1>")
+find_program(GRIMVEIL_OBJDUMP NAMES ${GRIMVEIL_MINGW_TRIPLET}-objdump REQUIRED)
+add_test(NAME windows_imports COMMAND bash ${CMAKE_SOURCE_DIR}/tests/windows/imports.sh
+  ${GRIMVEIL_OBJDUMP} ${GRIMVEIL_WINDOWS_PROGRAMS})
+set_tests_properties(windows_imports PROPERTIES LABELS windows TIMEOUT 60)
