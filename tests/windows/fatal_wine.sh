@@ -24,9 +24,18 @@ kill -0 "$probe_pid" 2>/dev/null || fail "the program ended before the box was a
 # Windows' text mode ends the line with CR LF.
 [[ $(tr -d '\r' <"$work/guide.err") == "fatal-probe: no window could be made here" ]] ||
   fail "stderr: '$(cat "$work/guide.err")'"
-xdotool windowactivate --sync "$(window_named Error)" >/dev/null 2>&1 || true
-xdotool key --window "$(window_named Error)" Return
-await_end "$probe_pid" 10 || fail "the box was answered, the program goes on"
+# Wine may put the box up again under a new X window while it settles (a
+# key sent to the first then finds no window): answered until the program
+# ends, with a deadline.
+deadline=$((SECONDS + 10))
+while kill -0 "$probe_pid" 2>/dev/null; do
+  ((SECONDS < deadline)) || fail "the box was answered, the program goes on"
+  box=$(window_named Error)
+  if [[ -n $box ]]; then
+    { xdotool windowactivate --sync "$box" && xdotool key --window "$box" Return; } >/dev/null 2>&1 || true
+  fi
+  sleep 0.2
+done
 status=0
 wait "$probe_pid" || status=$?
 ((status == 1)) || fail "exit status $status, not 1"

@@ -42,3 +42,37 @@ find_program(GRIMVEIL_OBJDUMP NAMES ${GRIMVEIL_MINGW_TRIPLET}-objdump REQUIRED)
 add_test(NAME windows_imports COMMAND bash ${CMAKE_SOURCE_DIR}/tests/windows/imports.sh
   ${GRIMVEIL_OBJDUMP} ${GRIMVEIL_WINDOWS_PROGRAMS})
 set_tests_properties(windows_imports PROPERTIES LABELS windows TIMEOUT 60)
+
+# The Win32 layer on a real desktop: Wine with openbox on a private Xvfb,
+# each test in a Wine prefix of its own, made in its own folder (a desktop
+# test must not meet a Wine server started without a display).
+if(TARGET grimveil_windows)
+  # The pixel reader runs on the build machine, beside Wine.
+  set(GRIMVEIL_HOST_XPIXEL ${CMAKE_CURRENT_BINARY_DIR}/host/xpixel)
+  add_custom_command(OUTPUT ${GRIMVEIL_HOST_XPIXEL}
+    COMMAND ${GRIMVEIL_HOST_CXX} -std=c++20 -O2 -o ${GRIMVEIL_HOST_XPIXEL}
+      ${CMAKE_SOURCE_DIR}/tests/real_window/xpixel.cpp -lX11
+    DEPENDS ${CMAKE_SOURCE_DIR}/tests/real_window/xpixel.cpp
+    COMMENT "Building the pixel reader for the host" VERBATIM)
+  add_custom_target(host_xpixel ALL DEPENDS ${GRIMVEIL_HOST_XPIXEL})
+
+  add_executable(win32-probe tests/windows/win32_probe.cpp)
+  target_link_libraries(win32-probe PRIVATE grimveil_windows)
+  add_executable(fatal-probe tests/windows/fatal_probe.cpp)
+  target_link_libraries(fatal-probe PRIVATE grimveil_windows)
+  function(grimveil_wine_desktop_test name script)
+    add_test(NAME ${name} COMMAND bash ${CMAKE_SOURCE_DIR}/tests/windows/${script} ${ARGN})
+    set_tests_properties(${name} PROPERTIES LABELS "windows;real_window" TIMEOUT 180)
+  endfunction()
+  grimveil_wine_desktop_test(windows_layer win32_layer.sh $<TARGET_FILE:win32-probe> ${GRIMVEIL_HOST_XPIXEL})
+  grimveil_wine_desktop_test(windows_fatal fatal_wine.sh $<TARGET_FILE:fatal-probe>)
+  if(GTest_FOUND)
+    add_executable(contract-win tests/real_window/contract_x.cpp)
+    target_link_libraries(contract-win PRIVATE grimveil_windows GTest::gtest GTest::gtest_main)
+    target_include_directories(contract-win PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+    add_executable(win32-waits tests/windows/win32_waits.cpp)
+    target_link_libraries(win32-waits PRIVATE grimveil_windows GTest::gtest GTest::gtest_main)
+    grimveil_wine_desktop_test(windows_contract contract_wine.sh $<TARGET_FILE:contract-win>)
+    grimveil_wine_desktop_test(windows_waits win32_waits.sh $<TARGET_FILE:win32-waits>)
+  endif()
+endif()
