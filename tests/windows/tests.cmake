@@ -76,3 +76,12 @@ if(TARGET grimveil_windows)
     grimveil_wine_desktop_test(windows_waits win32_waits.sh $<TARGET_FILE:win32-waits>)
   endif()
 endif()
+
+# The program's resources: version, names, icon and manifest, read back.
+if(TARGET grimveil-guide)
+  find_program(GRIMVEIL_OBJCOPY NAMES ${GRIMVEIL_MINGW_TRIPLET}-objcopy REQUIRED)
+  add_test(NAME windows_resources COMMAND bash ${CMAKE_SOURCE_DIR}/tests/windows/resources.sh
+    ${CMAKE_RC_COMPILER} ${GRIMVEIL_OBJCOPY} $<TARGET_FILE:grimveil-guide> ${PROJECT_VERSION}
+    ${CMAKE_SOURCE_DIR}/assets/Main001_Icon.ico)
+  set_tests_properties(windows_resources PROPERTIES LABELS windows TIMEOUT 60)
+endif()

@@ -1,0 +1,13 @@
+# The Windows program's resources and release files; included by the top
+# CMakeLists.txt on WIN32 once grimveil-guide is a target.
+set(GRIMVEIL_PRODUCT "Interactive Grimveil")
+set(GRIMVEIL_PUBLISHER "Interactive Grimveil fans")
+# The program's icon: the main menu's, as screens/Guide.h program_icon() names it.
+set(GRIMVEIL_RC_ICON ${CMAKE_SOURCE_DIR}/assets/Main001_Icon.ico)
+set(GRIMVEIL_RC_MANIFEST ${CMAKE_CURRENT_BINARY_DIR}/grimveil-guide.manifest)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/grimveil-guide.manifest.in ${GRIMVEIL_RC_MANIFEST} @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/grimveil-guide.rc.in ${CMAKE_CURRENT_BINARY_DIR}/grimveil-guide.rc @ONLY)
+target_sources(grimveil-guide PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/grimveil-guide.rc)
+# windres sees no change in the files the script names: tell the build.
+set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/grimveil-guide.rc PROPERTIES
+  OBJECT_DEPENDS "${GRIMVEIL_RC_ICON};${GRIMVEIL_RC_MANIFEST}")
