@@ -1,7 +1,7 @@
 # Every target installs what is missing first, then builds and goes: what
 # building needs, and for the tests and the bench their tools as well. On a
 # machine without make, ./make.sh <target> installs make too and comes here.
-.PHONY: all deps test-deps windows-deps build run test test-release test-asan windows test-windows snapshots gallery bench assets package docs format clean FORCE
+.PHONY: all deps test-deps windows-deps build run test test-release test-asan windows test-windows windows-package test-windows-package snapshots gallery bench assets package docs format clean FORCE
 
 JOBS ?= 2
 WERROR ?= $(if $(CI),ON,OFF)
@@ -87,10 +87,21 @@ windows: windows-deps build-windows/CMakeCache.txt
 	cmake --build build-windows -j $(JOBS)
 
 # The Windows build's tests run through Wine in build-windows/wineprefix,
-# made at the first run; its server is stopped after them.
+# made at the first run; its server is stopped after them. The release
+# files' test is test-windows-package's.
 test-windows: windows
-	@status=0; ctest --test-dir build-windows --output-on-failure -j $(JOBS) || status=$$?; \
+	@status=0; ctest --test-dir build-windows --output-on-failure -j $(JOBS) -LE package || status=$$?; \
 	  WINEPREFIX=$(CURDIR)/build-windows/wineprefix wineserver -k 2>/dev/null; exit $$status
+
+# build-windows/grimveil-guide-<version>-win64.zip and -setup.exe: the
+# portable program and its installer (dist/windows/).
+windows-package: windows
+	cmake --build build-windows --target windows_package
+
+# The zip's contents, and the installer and uninstaller under Wine in a
+# prefix of the test's own (about a minute, most of it making the prefix).
+test-windows-package: windows-package
+	ctest --test-dir build-windows --output-on-failure -L package
 
 # SCALE=N draws every pixel as an N x N block, as a desktop scaled by N shows it.
 SCALE ?= 1

@@ -11,3 +11,19 @@ target_sources(grimveil-guide PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/grimveil-guide
 # windres sees no change in the files the script names: tell the build.
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/grimveil-guide.rc PROPERTIES
   OBJECT_DEPENDS "${GRIMVEIL_RC_ICON};${GRIMVEIL_RC_MANIFEST}")
+
+# `make windows-package`: the portable zip and the installer, named with the version.
+set(GRIMVEIL_INSTALLER grimveil-guide-${PROJECT_VERSION}-setup.exe)
+set(GRIMVEIL_WINDOWS_ZIP ${CMAKE_CURRENT_BINARY_DIR}/grimveil-guide-${PROJECT_VERSION}-win64.zip)
+set(GRIMVEIL_WINDOWS_SETUP ${CMAKE_CURRENT_BINARY_DIR}/${GRIMVEIL_INSTALLER})
+configure_file(${CMAKE_CURRENT_LIST_DIR}/README.txt.in ${CMAKE_CURRENT_BINARY_DIR}/README.txt @ONLY)
+find_program(GRIMVEIL_MAKENSIS makensis)
+if(GRIMVEIL_MAKENSIS)
+  add_custom_target(windows_package
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/package.sh ${GRIMVEIL_MAKENSIS} $<TARGET_FILE:grimveil-guide>
+      ${PROJECT_VERSION} ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/README.txt ${CMAKE_CURRENT_BINARY_DIR}
+    DEPENDS grimveil-guide ${CMAKE_CURRENT_LIST_DIR}/installer.nsi ${CMAKE_CURRENT_LIST_DIR}/package.sh
+    COMMENT "Packaging the Windows program: a zip and an installer" VERBATIM)
+else()
+  message(STATUS "No makensis: no windows_package target (make windows-deps installs nsis)")
+endif()
