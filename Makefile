@@ -61,7 +61,7 @@ test-asan: test-deps build-asan/CMakeCache.txt
 	cmake --build build-asan -j $(JOBS) --target grimveil-tests
 	ctest --test-dir build-asan --output-on-failure -j $(JOBS) -L headless
 
-test: test-release test-asan test-windows
+test: test-release test-asan test-windows test-windows-package
 
 # --- Windows: cross-built with MinGW-w64, tested under Wine.
 windows-deps:
@@ -99,7 +99,7 @@ windows-package: windows
 	cmake --build build-windows --target windows_package
 
 # The zip's contents, and the installer and uninstaller under Wine in a
-# prefix of the test's own (about a minute, most of it making the prefix).
+# prefix of the test's own: about 15 seconds with the packaging.
 test-windows-package: windows-package
 	ctest --test-dir build-windows --output-on-failure -L package
 

@@ -45,8 +45,8 @@ windows_packages=(
   g++-mingw-w64-x86-64-posix
   # the tests run the .exe through Wine
   wine wine64
-  # the installer, and the portable .zip
-  nsis zip
+  # the installer, and the portable .zip (unzip reads it back in its test)
+  nsis zip unzip
   # libjpeg-turbo's SIMD; zlib for FreeType's gzip reader, cross-built
   nasm libz-mingw-w64-dev
   # apt-get source unpacks the libraries' source packages with dpkg-source

@@ -85,3 +85,13 @@ if(TARGET grimveil-guide)
     ${CMAKE_SOURCE_DIR}/assets/Main001_Icon.ico)
   set_tests_properties(windows_resources PROPERTIES LABELS windows TIMEOUT 60)
 endif()
+
+# The release files: the zip's contents, and the installer and its
+# uninstaller under Wine in a prefix of the test's own. They are made by
+# `make windows-package` (the windows_package target), not by every build.
+if(TARGET windows_package)
+  add_test(NAME windows_installer COMMAND bash ${CMAKE_SOURCE_DIR}/tests/windows/installer.sh
+    ${GRIMVEIL_WINDOWS_SETUP} ${GRIMVEIL_WINDOWS_ZIP} $<TARGET_FILE:grimveil-guide> ${PROJECT_VERSION}
+    ${CMAKE_SOURCE_DIR}/LICENSE)
+  set_tests_properties(windows_installer PROPERTIES LABELS "windows;package" TIMEOUT 240)
+endif()
