@@ -43,7 +43,11 @@ std::string last_error(const char* refused) {
                                             FORMAT_MESSAGE_IGNORE_INSERTS,
                                         nullptr, code, 0, reinterpret_cast<char*>(&text), 0, nullptr);
     std::string sentence = std::string(refused) + " failed";
-    if (length && text) {
+    if (code == ERROR_SUCCESS) {
+        // Wine without a display, among others, refuses without a reason:
+        // the system's text for 0 would say it succeeded.
+        sentence += " (the system gave no reason)";
+    } else if (length && text) {
         std::string said(text, length);
         while (!said.empty() &&
                (said.back() == '\n' || said.back() == '\r' || said.back() == ' ' || said.back() == '.'))
