@@ -3,6 +3,8 @@
 //   embed <output.cpp> <function> <file>...
 // defines std::span<const gv::EmbeddedFile> <function>() listing the files by
 // their base names, in the order given.
+#include "../GeneratedSource.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -41,27 +43,8 @@ int main(int argc, char** argv) {
         out_text += "    { \"" + names[i] + "\", { file" + std::to_string(i) + ", " +
                     std::to_string(sizes[i]) + " } },\n";
     if (names.empty()) out_text += "    { \"\", {} },\n";
-    // "ns::name" defines name inside namespace ns.
-    std::string function = argv[2];
-    std::string ns;
-    if (auto colons = function.rfind("::"); colons != std::string::npos) {
-        ns = function.substr(0, colons);
-        function = function.substr(colons + 2);
-    }
     out_text += "};\n}\n\n";
-    if (!ns.empty()) out_text += "namespace " + ns + " {\n";
-    out_text += "std::span<const gv::EmbeddedFile> " + function + "()\n{\n    return { files, " +
-                std::to_string(names.size()) + " };\n}\n";
-    if (!ns.empty()) out_text += "}\n";
-
-    std::string path = argv[1];
-    std::ofstream out(path + ".tmp", std::ios::binary);
-    out << out_text;
-    out.close();
-    if (!out) {
-        std::fprintf(stderr, "embed: cannot write %s\n", argv[1]);
-        return 1;
-    }
-    std::filesystem::rename(path + ".tmp", path);
+    out_text += generated::accessor(argv[2], "gv::EmbeddedFile", "files", names.size());
+    if (!generated::write("embed", argv[1], out_text)) return 1;
     return 0;
 }

@@ -8,6 +8,8 @@
 #include "framework/EmbeddedFile.h"
 #include "framework/platform/PictureFileDecoder.h"
 
+#include "../GeneratedSource.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -54,26 +56,7 @@ int main(int argc, char** argv) {
     out_text += "const gv::EmbeddedPicture pictures[] = {\n" + table;
     if (argc == 3) out_text += "    { \"\", 0, 0, {} },\n";
     out_text += "};\n}\n\n";
-    // "ns::name" defines name inside namespace ns.
-    std::string function = argv[2];
-    std::string ns;
-    if (auto colons = function.rfind("::"); colons != std::string::npos) {
-        ns = function.substr(0, colons);
-        function = function.substr(colons + 2);
-    }
-    if (!ns.empty()) out_text += "namespace " + ns + " {\n";
-    out_text += "std::span<const gv::EmbeddedPicture> " + function + "()\n{\n    return { pictures, " +
-                std::to_string(argc - 3) + " };\n}\n";
-    if (!ns.empty()) out_text += "}\n";
-
-    const std::string path = argv[1];
-    std::ofstream out(path + ".tmp", std::ios::binary);
-    out << out_text;
-    out.close();
-    if (!out) {
-        std::fprintf(stderr, "predecode: cannot write %s\n", argv[1]);
-        return 1;
-    }
-    std::filesystem::rename(path + ".tmp", path);
+    out_text += generated::accessor(argv[2], "gv::EmbeddedPicture", "pictures", std::size_t(argc - 3));
+    if (!generated::write("predecode", argv[1], out_text)) return 1;
     return 0;
 }

@@ -11,6 +11,8 @@
 #include "layouts/Fonts.h"
 #include "layouts/SplashLayout.h"
 
+#include "../GeneratedSource.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -58,26 +60,7 @@ int main(int argc, char** argv) {
     std::string out_text =
         "#include \"framework/Font.h\"\n\nnamespace {\nconst gv::MeasuredFont fonts[] = {\n" + table +
         (requests.empty() ? "    {},\n" : "") + "};\n}\n\n";
-    // "ns::name" defines name inside namespace ns.
-    std::string function = argv[2];
-    std::string ns;
-    if (auto colons = function.rfind("::"); colons != std::string::npos) {
-        ns = function.substr(0, colons);
-        function = function.substr(colons + 2);
-    }
-    if (!ns.empty()) out_text += "namespace " + ns + " {\n";
-    out_text += "std::span<const gv::MeasuredFont> " + function + "()\n{\n    return { fonts, " +
-                std::to_string(requests.size()) + " };\n}\n";
-    if (!ns.empty()) out_text += "}\n";
-
-    const std::string path = argv[1];
-    std::ofstream out(path + ".tmp", std::ios::binary);
-    out << out_text;
-    out.close();
-    if (!out) {
-        std::fprintf(stderr, "premeasure: cannot write %s\n", argv[1]);
-        return 1;
-    }
-    std::filesystem::rename(path + ".tmp", path);
+    out_text += generated::accessor(argv[2], "gv::MeasuredFont", "fonts", requests.size());
+    if (!generated::write("premeasure", argv[1], out_text)) return 1;
     return 0;
 }
