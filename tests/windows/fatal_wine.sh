@@ -5,16 +5,12 @@
 #   fatal_wine.sh <fatal_probe .exe> [wine prefix]
 set -euo pipefail
 probe=$1
-here=$(dirname "$0")
-# shellcheck source=../real_window/xvfb.sh
-source "$here/../real_window/xvfb.sh"
-export WINEDEBUG=-all
-export WINEPREFIX=${2:-$work/prefix}
+# shellcheck source=wine_desktop.sh
+source "$(dirname "$0")/wine_desktop.sh"
 start_xvfb
 start_openbox
-wine cmd /c exit >/dev/null 2>&1 || fail "Wine does not start in $WINEPREFIX"
-wineserver -p 60 >/dev/null 2>&1 &
-pids+=($!)
+start_wine "${2:-}"
+keep_wine_server
 wine "$probe" 2>"$work/guide.err" &
 probe_pid=$!
 pids+=("$probe_pid")
@@ -40,4 +36,4 @@ status=0
 wait "$probe_pid" || status=$?
 ((status == 1)) || fail "exit status $status, not 1"
 pass "the start-up failure is told on stderr and in a message box, status 1"
-wineserver -k >/dev/null 2>&1 || true
+stop_wine_server

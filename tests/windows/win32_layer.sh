@@ -15,10 +15,8 @@ set -euo pipefail
 probe=$1
 xpixel=$2
 here=$(dirname "$0")
-# shellcheck source=../real_window/xvfb.sh
-source "$here/../real_window/xvfb.sh"
-export WINEDEBUG=-all
-export WINEPREFIX=${3:-$work/prefix}
+# shellcheck source=wine_desktop.sh
+source "$here/wine_desktop.sh"
 start_xvfb 1024x768
 mkdir -p "$work/.config/openbox"
 cat >"$work/.config/openbox/rc.xml" <<'XML'
@@ -28,20 +26,19 @@ cat >"$work/.config/openbox/rc.xml" <<'XML'
 </openbox_config>
 XML
 start_openbox
-wine cmd /c exit >/dev/null 2>&1 || fail "Wine does not start in $WINEPREFIX"
+start_wine "${3:-}"
 f=${SCALE:-1}
 set_dpi() {
   wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
   # The registry is written when the server ends.
-  wineserver -k >/dev/null 2>&1 || true
+  stop_wine_server
   wineserver -w
 }
 if ((f != 1)); then
   set_dpi $((96 * f)) || fail "could not set the prefix's DPI"
   trap 'set_dpi 96; cleanup' EXIT
 fi
-wineserver -p 60 >/dev/null 2>&1 &
-pids+=($!)
+keep_wine_server
 
 wine "$probe" >"$work/probe.out" 2>"$work/guide.err" &
 probe_pid=$!
@@ -139,4 +136,4 @@ wmctrl -c "$main_title"
 ends_with_status_0 "$probe_pid"
 said "close 1" || fail "the close request was not heard: $(cat "$work/probe.out")"
 pass "the close request ends it"
-wineserver -k >/dev/null 2>&1 || true
+stop_wine_server

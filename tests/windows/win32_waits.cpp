@@ -1,7 +1,7 @@
 // The Win32 layer's wait where the system takes over the thread: a modal
 // loop it runs (the window menu) keeps no deadline of
 // the program's from coming, and the end of the session ends the wait.
-// Run under Wine with a window manager: win32_waits.sh.
+// Run under Wine with a window manager: gtest_wine.sh.
 #include "framework/PlatformWindows.h"
 #include "framework/win32/Win32Api.h"
 
