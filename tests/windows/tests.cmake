@@ -97,4 +97,11 @@ if(TARGET windows_package)
     ${GRIMVEIL_WINDOWS_SETUP} ${GRIMVEIL_WINDOWS_ZIP} $<TARGET_FILE:grimveil-guide> ${PROJECT_VERSION}
     ${CMAKE_SOURCE_DIR}/LICENSE)
   set_tests_properties(windows_installer PROPERTIES LABELS "windows;package" TIMEOUT 240)
+  # The release files made again from a copy of the sources in another build
+  # folder, later: the same bytes. It compiles the program on both cores, so
+  # it runs alone.
+  add_test(NAME windows_reproducible COMMAND bash ${CMAKE_SOURCE_DIR}/tests/windows/reproducible.sh
+    ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR} $<TARGET_FILE:grimveil-guide> ${GRIMVEIL_WINDOWS_SETUP}
+    ${GRIMVEIL_WINDOWS_ZIP} ${GRIMVEIL_OBJDUMP})
+  set_tests_properties(windows_reproducible PROPERTIES LABELS "windows;package" TIMEOUT 900 RUN_SERIAL ON)
 endif()
