@@ -22,6 +22,9 @@ server_pid=$!
 pids+=("$server_pid")
 trap 'wineserver -k >/dev/null 2>&1 || true; cleanup' EXIT
 wine cmd /c exit </dev/null >/dev/null 2>&1 || fail "Wine does not start in $WINEPREFIX"
+# The first window of the session starts Wine's desktop process (explorer):
+# paid here, by an untimed run of the bare program, not by the first timed one.
+"$build/first_frame" wine "$windows/bare_win32.exe" </dev/null >/dev/null || fail "the bare program showed no frame"
 
 # As bench/run.sh times the X programs, alternately. Without a terminal on
 # their input: Wine gives a console program started from one a console host
