@@ -36,9 +36,13 @@ done | tee "$work/starts"
 (($(grep -c ' ms$' "$work/starts") == 18)) || fail "not every run showed a frame: $(cat "$work/starts")"
 times() { grep "^$1 " "$work/starts" | awk '{ print $(NF - 1) }' | sort -n; }
 median() { times "$1" | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-# The fastest too: on a busy machine the other runs wait for a core.
-awk -v g="$(median guide)" -v f="$(median floor)" -v gf="$(times guide | head -n1)" -v ff="$(times floor | head -n1)" \
-  'BEGIN { printf "under Wine, start to first frame, median of 9: guide %.1f ms, bare Win32 %.1f ms, ratio %.2f x (aim: within 1.5 x); fastest %.1f ms and %.1f ms, %.2f x\n", g, f, g / f, gf, ff, gf / ff }'
+# The fastest too, and the median of each guide run's ratio to the floor
+# run beside it: on a busy machine the runs wait for a core, and the wait
+# drifts less between neighbours than across the whole bench.
+pairs=$(awk '{ v[NR] = $(NF - 1) } END { for (i = 1; i < NR; i += 2) print v[i] / v[i + 1] }' "$work/starts" |
+  sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')
+awk -v g="$(median guide)" -v f="$(median floor)" -v gf="$(times guide | head -n1)" -v ff="$(times floor | head -n1)" -v p="$pairs" \
+  'BEGIN { printf "under Wine, start to first frame, median of 9: guide %.1f ms, bare Win32 %.1f ms, ratio %.2f x (aim: within 1.5 x); fastest %.1f ms and %.1f ms, %.2f x; median ratio of neighbouring runs %.2f x\n", g, f, g / f, gf, ff, gf / ff, p }'
 
 # The program's own process (wine execs into it) and the server, which
 # answers every call the program makes to the window system: the server's
