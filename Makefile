@@ -114,8 +114,10 @@ gallery: snapshots
 	mkdir -p docs/gallery
 	cp build/snapshots/*.png docs/gallery/
 
+# With the Windows build configured (make windows) and Wine installed, it
+# also measures the Windows program under Wine.
 bench: test-deps build
-	bash bench/run.sh build
+	JOBS=$(JOBS) bash bench/run.sh build build-windows
 
 # Regenerates the artwork under assets/ with the generator in tools/artgen.
 assets: build

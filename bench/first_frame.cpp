@@ -2,7 +2,7 @@
 // display: forks and execs it, then waits for the server to report damage at
 // the middle of the display and checks that the pixels there changed. It
 // sleeps in between, so that the watcher does not compete with what it times.
-//   first_frame <program>
+//   first_frame <program> [arguments]    (the program found on PATH, as `wine`)
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
@@ -15,8 +15,8 @@
 #include <unistd.h>
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: first_frame <program>\n");
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: first_frame <program> [arguments]\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     const auto t0 = std::chrono::steady_clock::now();
     pid_t child = fork();
     if (child == 0) {
-        execl(argv[1], argv[1], static_cast<char*>(nullptr));
+        execvp(argv[1], argv + 1);
         _exit(127);
     }
     double ms = -1;

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Real-window measurements on a private Xvfb: start-up time; timers, hover
 # and memory after the minimise walk as the X server sees them; idle CPU and
-# memory with the main menu shown; binary size; then the in-process ones.
-#   run.sh <build-dir>
+# memory with the main menu shown; binary size; then the in-process ones;
+# last, where the Windows build is configured and Wine is installed, the
+# Windows program's start and idle CPU under Wine (wine.sh).
+#   run.sh <build-dir> [windows-build-dir]
 set -euo pipefail
 build=$1
+windows=${2:-}
 guide=$build/grimveil-guide
 # shellcheck source=../tests/real_window/xvfb.sh
 source "$(dirname "$0")/../tests/real_window/xvfb.sh"
@@ -51,3 +54,14 @@ awk -v one="$(present_median 1)" -v two="$(present_median 2)" \
 GDK_SCALE=2 "$build/on_screen" "$guide" 1 | grep "^hover"
 
 "$build/grimveil-bench"
+
+if [[ -z $windows || ! -f $windows/CMakeCache.txt ]]; then
+  echo "under Wine: skipped, no Windows build configured (make windows configures and builds build-windows)"
+elif ! command -v wine >/dev/null || ! command -v wineserver >/dev/null; then
+  echo "under Wine: skipped, Wine is not installed (make windows-deps installs it)"
+else
+  # The two programs as the sources are now; the rest of the build is not needed.
+  cmake --build "$windows" -j "${JOBS:-2}" --target grimveil-guide bare_win32 >"$work/windows-build.log" 2>&1 ||
+    fail "building the Windows programs: $(tail -n 40 "$work/windows-build.log")"
+  bash "$(dirname "$0")/wine.sh" "$build" "$windows"
+fi

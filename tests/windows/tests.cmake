@@ -65,6 +65,9 @@ if(TARGET grimveil_windows)
     set_tests_properties(${name} PROPERTIES LABELS "windows;real_window" TIMEOUT 180)
   endfunction()
   grimveil_wine_desktop_test(windows_layer win32_layer.sh $<TARGET_FILE:win32-probe> ${GRIMVEIL_HOST_XPIXEL})
+  # The same on a monitor of 192 dpi: every window enlarged twice by the layer.
+  grimveil_wine_desktop_test(windows_layer_scale2 win32_layer.sh $<TARGET_FILE:win32-probe> ${GRIMVEIL_HOST_XPIXEL})
+  set_tests_properties(windows_layer_scale2 PROPERTIES ENVIRONMENT SCALE=2)
   grimveil_wine_desktop_test(windows_fatal fatal_wine.sh $<TARGET_FILE:fatal-probe>)
   if(GTest_FOUND)
     add_executable(contract-win tests/real_window/contract_x.cpp)
@@ -94,4 +97,11 @@ if(TARGET windows_package)
     ${GRIMVEIL_WINDOWS_SETUP} ${GRIMVEIL_WINDOWS_ZIP} $<TARGET_FILE:grimveil-guide> ${PROJECT_VERSION}
     ${CMAKE_SOURCE_DIR}/LICENSE)
   set_tests_properties(windows_installer PROPERTIES LABELS "windows;package" TIMEOUT 240)
+  # The release files made again from a copy of the sources in another build
+  # folder, later: the same bytes. It compiles the program on both cores, so
+  # it runs alone.
+  add_test(NAME windows_reproducible COMMAND bash ${CMAKE_SOURCE_DIR}/tests/windows/reproducible.sh
+    ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR} $<TARGET_FILE:grimveil-guide> ${GRIMVEIL_WINDOWS_SETUP}
+    ${GRIMVEIL_WINDOWS_ZIP} ${GRIMVEIL_OBJDUMP})
+  set_tests_properties(windows_reproducible PROPERTIES LABELS "windows;package" TIMEOUT 900 RUN_SERIAL ON)
 endif()
