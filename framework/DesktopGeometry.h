@@ -25,14 +25,19 @@ public:
     // One monitor covering the whole display.
     explicit DesktopGeometry(Size display = { 800, 600 })
         : DesktopGeometry(display, {}) {}
-    // Monitors as the window system reports them. A work area is cut to its
-    // monitor, and an empty one stands for the whole monitor; with none,
-    // or none of them primary, the first (or the display) is taken as primary.
+    // Monitors as the window system reports them, trusted no further than the
+    // display: each is cut to the display and one with nothing left is
+    // dropped, so that no window is placed where nothing shows it. A work
+    // area is cut to its monitor, and an empty one stands for the whole
+    // monitor; with no monitor left, or none of them primary, the first (or
+    // the display) is taken as primary.
     DesktopGeometry(Size display, std::vector<Monitor> monitors)
         : m_display(display)
         , m_monitors(std::move(monitors)) {
+        const Rect root { 0, 0, display.width, display.height };
+        for (Monitor& m : m_monitors) m.bounds = m.bounds.intersected(root);
         std::erase_if(m_monitors, [](const Monitor& m) { return m.bounds.empty(); });
-        if (m_monitors.empty()) m_monitors.push_back({ .bounds = { 0, 0, display.width, display.height } });
+        if (m_monitors.empty()) m_monitors.push_back({ .bounds = root });
         for (Monitor& m : m_monitors) {
             m.work_area = m.work_area.intersected(m.bounds);
             if (m.work_area.empty()) m.work_area = m.bounds;
@@ -73,6 +78,21 @@ public:
                  area.y + std::max(0, std::min(offset, area.height - window.height)), window.width,
                  window.height };
     }
+
+    // Whether a window at `frame` is still to be seen: one monitor shows at
+    // least half of it. Less (a corner, or the strip a window manager leaves
+    // at the edge when it pushes a window back) is no place to read a page
+    // or reach its close mark.
+    bool shows(Rect frame) const {
+        return std::ranges::any_of(m_monitors, [&](const Monitor& m) {
+            return 2 * frame.intersected(m.bounds).area() >= frame.area() && !frame.empty();
+        });
+    }
+
+    // Where a window at `frame` goes once the display has changed: left
+    // where the user or the window manager put it while a monitor shows it,
+    // otherwise `opened_now`, where it would open on the display as it is now.
+    Rect placed_after_change(Rect frame, Rect opened_now) const { return shows(frame) ? frame : opened_now; }
 
     // The same display in units of `factor` display pixels.
     DesktopGeometry divided(int factor) const {
