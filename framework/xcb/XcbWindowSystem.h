@@ -85,6 +85,7 @@ private:
     // `event` is an xcb_generic_event_t, whose name xcb gives no declaration of its own.
     void dispatch(void* event);
     void dispatch_error(const void* error);
+    void window_came_or_went(std::uint32_t window);
     void refresh_geometry();
 
     XcbContext m_ctx;
