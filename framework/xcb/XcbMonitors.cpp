@@ -201,13 +201,14 @@ constexpr std::size_t kMostWindows = 512;
 
 struct StrutQuestions {
     std::uint32_t window;
-    unsigned partial, plain;
+    unsigned partial, plain, attributes;
 };
 
 StrutQuestions ask_strut(xcb_connection_t* c, const XcbAtoms& a, std::uint32_t window) {
     return { window,
              xcb_get_property(c, 0, window, a._NET_WM_STRUT_PARTIAL, XCB_ATOM_CARDINAL, 0, 12).sequence,
-             xcb_get_property(c, 0, window, a._NET_WM_STRUT, XCB_ATOM_CARDINAL, 0, 4).sequence };
+             xcb_get_property(c, 0, window, a._NET_WM_STRUT, XCB_ATOM_CARDINAL, 0, 4).sequence,
+             xcb_get_window_attributes(c, window).sequence };
 }
 
 // Errors (a window gone meanwhile) come back to the reply and are dropped.
@@ -247,6 +248,15 @@ std::vector<Strut> XcbMonitors::read_struts(unsigned tree, Size root) {
             std::free(error);
             error = nullptr;
         }
+        // A hidden panel keeps its strut, but keeps no room while hidden.
+        bool shown = false;
+        if (xcb_get_window_attributes_reply_t* a =
+                xcb_get_window_attributes_reply(c, { q.attributes }, &error)) {
+            shown = a->map_state == XCB_MAP_STATE_VIEWABLE;
+            std::free(a);
+        }
+        std::free(error);
+        if (!shown) return;
         if (const auto strut = strut_from_properties(root, partial, plain)) {
             struts.push_back(*strut);
             docks.push_back(q.window);

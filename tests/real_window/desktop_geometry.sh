@@ -10,7 +10,8 @@
 #    grid and the page centred on it, and the page closes from its mark.
 # 3. Docks with no window manager to publish a work area: the main menu
 #    covers what a bottom dock's strut leaves; a dock that comes later, a
-#    strut that changes and a dock that goes are followed within a second.
+#    strut that changes, a dock that goes and one hidden are followed within
+#    a second.
 # 4. 100,000 ConfigureNotify events forged on the root by another client: a
 #    click's screen still comes on time.
 #   desktop_geometry.sh <grimveil-guide> <x_probe>
@@ -44,6 +45,17 @@ expect_at() {
   poll 10 has_window "$1" || fail "$3: no window ($setting): $(program_report "$app_pid")"
   poll "${4:-0}" at "$1" "$2" || fail "$3 at $(title_geometry "$1"), expected $2 ($setting)"
 }
+# close_by_clicks <title> <x> <y>: clicks the close mark at x, y until the
+# window goes (a window manager may take a click on a window it has only
+# just managed as its own).
+close_by_clicks() {
+  local deadline=$((SECONDS + 5))
+  until gone "$1"; do
+    ((SECONDS < deadline)) || fail "'$1' did not close from its mark at $2, $3 ($setting): $(windows_report)"
+    xdotool mousemove "$2" "$3" click 1
+    poll_ms 500 gone "$1" || true
+  done
+}
 # Ends the guide from the main menu's exit at <x> <y>: status 0, nothing said.
 exit_from() {
   xdotool mousemove "$1" "$2" click 1
@@ -62,7 +74,7 @@ part() {
 
 # 1.
 off_the_root() {
-  local wm=$1 x y _
+  local wm=$1
   setting="a monitor off the root, window manager: $wm"
   start_xvfb 1024x768
   [[ $wm == openbox ]] && start_openbox
@@ -84,9 +96,7 @@ off_the_root() {
   rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$app_pid/status")
   ((rss < 64 * 1024)) || fail "the program holds $rss kB ($setting)"
   pass "$setting: the main menu and the grid on the screen, $rss kB resident"
-  read -r x y _ < <(title_geometry "$grid_title")
-  xdotool mousemove $((x + 388)) $((y + 13)) click 1
-  poll 5 gone "$grid_title" || fail "the grid did not close from its mark ($setting)"
+  close_by_clicks "$grid_title" $((311 + 388)) $((202 + 13))
   exit_from 68 583
   [[ $wm == openbox ]] && stop_openbox
   return 0
@@ -128,14 +138,14 @@ monitor_removed() {
   expect_at "$main_title" "0 0 1920 1200" "the main menu on the monitor left" 2
   expect_at "$grid_title" "759 418 401 364" "the grid on the monitor left" 2
   expect_at "$omberl_title" "619 418 681 364" "Omberl's page on the monitor left" 2
+  poll 2 has_window Form1 || fail "the contact page went ($setting): $(windows_report)"
   read -r x y w h < <(title_geometry Form1)
   ((x >= 0 && y >= 0 && x + w <= 1920 && y + h <= 1200)) \
     || fail "the contact page at $x $y $w $h, not on the monitor left ($setting)"
   pass "$setting: within 2 s every window on the monitor left"
   # jwm lifts the main menu it resizes over the page: its mark is under it there.
   if [[ $wm == none ]]; then
-    xdotool mousemove $((619 + 669)) $((418 + 8)) click 1
-    poll 5 gone "$omberl_title" || fail "Omberl's page did not close from its mark where it went ($setting): $(windows_report)"
+    close_by_clicks "$omberl_title" $((619 + 669)) $((418 + 8))
     pass "$setting: the page closes from its mark where it went"
   fi
   exit_from 68 583
@@ -163,7 +173,9 @@ docks() {
   expect_at "$main_title" "60 0 964 728" "the main menu above a strut grown to 40" 1
   kill "$left_pid"
   expect_at "$main_title" "0 0 1024 728" "the main menu once the left dock went" 1
-  pass "$setting: a dock that comes, a strut that changes and a dock that goes, each within a second"
+  xdotool windowunmap "$bottom"
+  expect_at "$main_title" "0 0 1024 768" "the main menu once the bottom dock was hidden" 1
+  pass "$setting: a dock that comes, a strut that changes, a dock that goes and one hidden, each within a second"
   exit_from 68 583
 }
 
