@@ -25,26 +25,21 @@ public:
     // One monitor covering the whole display.
     explicit DesktopGeometry(Size display = { 800, 600 })
         : DesktopGeometry(display, {}) {}
-    // Monitors as the window system reports them. A work area is cut to its
-    // monitor, and an empty one stands for the whole monitor; with none,
-    // or none of them primary, the first (or the display) is taken as primary.
+    // Monitors as the window system reports them, trusted no further than the
+    // display: each is cut to the display and one with nothing left is
+    // dropped, so that no window is placed where nothing shows it. A work
+    // area is cut to its monitor, and an empty one stands for the whole
+    // monitor; with no monitor left, or none of them primary, the first (or
+    // the display) is taken as primary.
     DesktopGeometry(Size display, std::vector<Monitor> monitors)
-        : m_display(display)
-        , m_monitors(std::move(monitors)) {
-        std::erase_if(m_monitors, [](const Monitor& m) { return m.bounds.empty(); });
-        if (m_monitors.empty()) m_monitors.push_back({ .bounds = { 0, 0, display.width, display.height } });
-        for (Monitor& m : m_monitors) {
-            m.work_area = m.work_area.intersected(m.bounds);
-            if (m.work_area.empty()) m.work_area = m.bounds;
-        }
-        const auto primary = std::ranges::find_if(m_monitors, [](const Monitor& m) { return m.primary; });
-        const std::size_t first = primary == m_monitors.end() ? 0 : std::size_t(primary - m_monitors.begin());
-        for (std::size_t i = 0; i < m_monitors.size(); ++i) m_monitors[i].primary = i == first;
-        std::rotate(m_monitors.begin(), m_monitors.begin() + std::ptrdiff_t(first),
-                    m_monitors.begin() + std::ptrdiff_t(first) + 1);
+        : DesktopGeometry(Rect { 0, 0, display.width, display.height }, std::move(monitors), Within {}) {}
+    // The same where the monitors share `screen`, which may begin left of or
+    // above the primary's corner: Windows' virtual screen.
+    static DesktopGeometry within(Rect screen, std::vector<Monitor> monitors) {
+        return DesktopGeometry(screen, std::move(monitors), Within {});
     }
 
-    Size display() const { return m_display; }
+    Size display() const { return m_screen.size(); }
     std::span<const Monitor> monitors() const { return m_monitors; }
     const Monitor& primary() const { return m_monitors.front(); }
 
@@ -74,6 +69,21 @@ public:
                  window.height };
     }
 
+    // Whether a window at `frame` is still to be seen: one monitor shows at
+    // least half of it. Less (a corner, or the strip a window manager leaves
+    // at the edge when it pushes a window back) is no place to read a page
+    // or reach its close mark.
+    bool shows(Rect frame) const {
+        return std::ranges::any_of(m_monitors, [&](const Monitor& m) {
+            return 2 * frame.intersected(m.bounds).area() >= frame.area() && !frame.empty();
+        });
+    }
+
+    // Where a window at `frame` goes once the display has changed: left
+    // where the user or the window manager put it while a monitor shows it,
+    // otherwise `opened_now`, where it would open on the display as it is now.
+    Rect placed_after_change(Rect frame, Rect opened_now) const { return shows(frame) ? frame : opened_now; }
+
     // The same display in units of `factor` display pixels.
     DesktopGeometry divided(int factor) const {
         auto div = [factor](Rect r) {
@@ -82,13 +92,31 @@ public:
         std::vector<Monitor> monitors;
         for (const Monitor& m : m_monitors)
             monitors.push_back({ div(m.bounds), div(m.work_area), m.primary });
-        return DesktopGeometry({ m_display.width / factor, m_display.height / factor }, std::move(monitors));
+        return within(div(m_screen), std::move(monitors));
     }
 
     friend bool operator==(const DesktopGeometry&, const DesktopGeometry&) = default;
 
 private:
-    Size m_display;
+    struct Within {};
+    DesktopGeometry(Rect screen, std::vector<Monitor> monitors, Within)
+        : m_screen(screen)
+        , m_monitors(std::move(monitors)) {
+        for (Monitor& m : m_monitors) m.bounds = m.bounds.intersected(screen);
+        std::erase_if(m_monitors, [](const Monitor& m) { return m.bounds.empty(); });
+        if (m_monitors.empty()) m_monitors.push_back({ .bounds = screen });
+        for (Monitor& m : m_monitors) {
+            m.work_area = m.work_area.intersected(m.bounds);
+            if (m.work_area.empty()) m.work_area = m.bounds;
+        }
+        const auto primary = std::ranges::find_if(m_monitors, [](const Monitor& m) { return m.primary; });
+        const std::size_t first = primary == m_monitors.end() ? 0 : std::size_t(primary - m_monitors.begin());
+        for (std::size_t i = 0; i < m_monitors.size(); ++i) m_monitors[i].primary = i == first;
+        std::rotate(m_monitors.begin(), m_monitors.begin() + std::ptrdiff_t(first),
+                    m_monitors.begin() + std::ptrdiff_t(first) + 1);
+    }
+
+    Rect m_screen;
     std::vector<Monitor> m_monitors;
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <span>
 
 namespace gv {
@@ -17,6 +19,13 @@ struct Size {
     friend bool operator==(Size, Size) = default;
 };
 
+// Held to int's range: edges are summed in 64 bits, since a rectangle may
+// come from outside (a server's monitors, a property's cardinals) with
+// values whose sum no int holds.
+constexpr int saturated(std::int64_t v) {
+    return int(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX));
+}
+
 // Half-open everywhere: a point is inside when left <= x < left + width.
 struct Rect {
     int x { 0 };
@@ -26,8 +35,8 @@ struct Rect {
 
     int left() const { return x; }
     int top() const { return y; }
-    int right() const { return x + width; }
-    int bottom() const { return y + height; }
+    int right() const { return saturated(std::int64_t(x) + width); }
+    int bottom() const { return saturated(std::int64_t(y) + height); }
     bool empty() const { return width <= 0 || height <= 0; }
     Point origin() const { return { x, y }; }
     Size size() const { return { width, height }; }
@@ -38,7 +47,7 @@ struct Rect {
         int l = std::max(x, o.x), t = std::max(y, o.y);
         int r = std::min(right(), o.right()), b = std::min(bottom(), o.bottom());
         if (r <= l || b <= t) return {};
-        return { l, t, r - l, b - t };
+        return { l, t, saturated(std::int64_t(r) - l), saturated(std::int64_t(b) - t) };
     }
     bool intersects(Rect o) const { return !intersected(o).empty(); }
 
@@ -47,10 +56,18 @@ struct Rect {
         if (o.empty()) return *this;
         int l = std::min(x, o.x), t = std::min(y, o.y);
         int r = std::max(right(), o.right()), b = std::max(bottom(), o.bottom());
-        return { l, t, r - l, b - t };
+        return { l, t, saturated(std::int64_t(r) - l), saturated(std::int64_t(b) - t) };
     }
-    Rect translated(int dx, int dy) const { return { x + dx, y + dy, width, height }; }
-    Rect shrunk(int by) const { return { x + by, y + by, width - 2 * by, height - 2 * by }; }
+    Rect translated(int dx, int dy) const {
+        return { saturated(std::int64_t(x) + dx), saturated(std::int64_t(y) + dy), width, height };
+    }
+    Rect shrunk(int by) const {
+        return { saturated(std::int64_t(x) + by), saturated(std::int64_t(y) + by),
+                 saturated(std::int64_t(width) - 2 * std::int64_t(by)),
+                 saturated(std::int64_t(height) - 2 * std::int64_t(by)) };
+    }
+    // Its area, which may not fit an int.
+    std::int64_t area() const { return empty() ? 0 : std::int64_t(width) * height; }
 
     friend bool operator==(Rect, Rect) = default;
 };

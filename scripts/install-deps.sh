@@ -31,7 +31,7 @@ test_packages=(
   # the real-window tests: a private X server, clients that drive and watch
   # it, and the window managers the guide meets
   xvfb xauth xdotool wmctrl x11-utils x11-xserver-utils python3 strace valgrind
-  openbox xfwm4 icewm kwin-x11 kwin-style-breeze mutter dbus
+  openbox jwm xfwm4 icewm kwin-x11 kwin-style-breeze mutter dbus
   # a Wayland compositor, and Xwayland to serve X clients on it
   weston xwayland
   # the checks of the installed desktop entry and metainfo, and of the

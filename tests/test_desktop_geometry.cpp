@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace grimveil::testing {
 namespace {
 
@@ -111,6 +113,82 @@ TEST(DesktopGeometry, TakesWhatTheWindowSystemReportsAtItsWord) {
     EXPECT_EQ(side_by_side(true).divided(2).maximised(), (Rect { 960, 0, 960, 600 }));
 }
 
+// Rectangles from outside: a server's monitors, a property's cardinals.
+TEST(DesktopGeometry, RectArithmeticOnValuesFromOutsideStaysInRange) {
+    const Rect huge { INT_MAX, INT_MAX, INT_MAX, INT_MAX };
+    EXPECT_EQ(huge.right(), INT_MAX);
+    EXPECT_EQ(huge.bottom(), INT_MAX);
+    EXPECT_TRUE(huge.intersected({ 0, 0, 1024, 768 }).empty());
+    EXPECT_FALSE(huge.contains({ 0, 0 }));
+    // Reaching from far left to far right: the width held to an int's range.
+    const Rect wide { -10, 0, INT_MAX, 10 };
+    EXPECT_EQ(wide.intersected(wide), (Rect { -10, 0, INT_MAX, 10 }));
+    EXPECT_EQ(wide.united({ INT_MAX - 5, 0, 5, 10 }), (Rect { -10, 0, INT_MAX, 10 }));
+    EXPECT_EQ((Rect { INT_MIN, INT_MIN, 10, 10 }).translated(-5, INT_MIN).origin(),
+              (gv::Point { INT_MIN, INT_MIN }));
+    EXPECT_EQ(huge.area(), std::int64_t(INT_MAX) * INT_MAX);
+}
+
+TEST(DesktopGeometry, MonitorsAreCutToTheDisplayAndAnEmptyOneIsDropped) {
+    using M = Monitor;
+    const Rect screen { 0, 0, 1024, 768 };
+    struct Case {
+        const char* what;
+        std::vector<M> reported;
+        std::vector<M> expected;
+    } cases[] = {
+        { "off the display, none primary: the one on it is primary",
+          { M { .bounds = { 5000, 5000, 400, 300 } }, M { .bounds = screen } },
+          { M { screen, screen, true } } },
+        { "the primary off the display: dropped, the next is primary",
+          { M { .bounds = { -900, -900, 400, 300 }, .primary = true }, M { .bounds = { 0, 0, 512, 768 } },
+            M { .bounds = { 512, 0, 512, 768 } } },
+          { M { { 0, 0, 512, 768 }, { 0, 0, 512, 768 }, true },
+            M { { 512, 0, 512, 768 }, { 512, 0, 512, 768 } } } },
+        { "larger than the display: cut to it",
+          { M { .bounds = { 0, 0, 32767, 32767 } } },
+          { M { screen, screen, true } } },
+        { "partly outside: the part on the display",
+          { M { .bounds = { 824, 568, 400, 300 }, .primary = true } },
+          { M { { 824, 568, 200, 200 }, { 824, 568, 200, 200 }, true } } },
+        { "nothing on the display: the display is one",
+          { M { .bounds = { 1024, 0, 400, 300 } }, M { .bounds = { 0, -300, 1024, 300 } } },
+          { M { screen, screen, true } } },
+        { "a work area of 2147483647 four times: the whole monitor",
+          { M { .bounds = screen, .work_area = { INT_MAX, INT_MAX, INT_MAX, INT_MAX } } },
+          { M { screen, screen, true } } },
+        { "a work area reaching past the display: cut to the monitor",
+          { M { .bounds = screen, .work_area = { -5, 20, INT_MAX, INT_MAX } } },
+          { M { screen, { 0, 20, 1024, 748 }, true } } },
+    };
+    for (const Case& c : cases) {
+        const DesktopGeometry got({ 1024, 768 }, c.reported);
+        EXPECT_EQ(std::vector<M>(got.monitors().begin(), got.monitors().end()), c.expected) << c.what;
+        EXPECT_TRUE(got.primary().bounds.intersected(screen) == got.primary().bounds) << c.what;
+    }
+}
+
+// A monitor removed under open windows (xrandr --delmonitor): the windows on
+// the one left stay, the others are placed as they would open now.
+TEST(DesktopGeometry, AWindowNoMonitorShowsAnyMoreIsPlacedAgain) {
+    const DesktopGeometry left_only({ 3840, 1200 }, { { .bounds = { 0, 0, 1920, 1200 } } });
+    const Rect opened_now { 759, 418, 401, 364 };
+    struct Case {
+        const char* what;
+        Rect frame;
+        Rect expected;
+    } cases[] = {
+        { "on the monitor left", { 100, 100, 401, 364 }, { 100, 100, 401, 364 } },
+        { "wholly on the removed one", { 2679, 418, 401, 364 }, opened_now },
+        { "pushed to the edge, 40 of 401 columns showing", { 1880, 418, 401, 364 }, opened_now },
+        { "half of it still showing", { 1720, 418, 400, 364 }, { 1720, 418, 400, 364 } },
+        { "off every edge of the display", { -5000, -5000, 401, 364 }, opened_now },
+        { "larger than the monitor, at its corner", { 0, 0, 2400, 1300 }, { 0, 0, 2400, 1300 } },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(left_only.placed_after_change(c.frame, opened_now), c.expected) << c.what;
+}
+
 // The guide's own screens on a desktop of two monitors, the primary on the right.
 TEST(GuideOnTwoMonitors, EveryScreenOpensOnThePrimaryMonitor) {
     Guide g(side_by_side(true));
@@ -142,6 +220,39 @@ TEST(GuideOnTwoMonitors, TheMainMenuFollowsADisplayChangeAndLaterScreensOpenOnTh
     EXPECT_EQ(grid.origin(), (gv::Point { (1366 - grid.width) / 2, (768 - grid.height) / 2 }));
     g.desktop.set_geometry(DesktopGeometry({ 1920, 1080 }));
     EXPECT_EQ(g.window(ScreenId::Main001)->frame, (Rect { 0, 0, 1920, 1080 })) << "and grows again";
+    EXPECT_TRUE(g.errors.empty());
+}
+
+// The right-hand monitor, primary, removed under the grid, a page and the
+// contact page: each opens again on the monitor left, as it would now.
+TEST(GuideOnTwoMonitors, WindowsOnARemovedMonitorArePlacedAgainOnTheOneLeft) {
+    Guide g(side_by_side(true));
+    g.start_at_main_menu();
+    g.click_control(ScreenId::Main001, "ClickMoves");
+    g.advance(1000);
+    ASSERT_TRUE(g.shown(ScreenId::Moves001));
+    g.desktop.press_key(gv::Key::Right);
+    g.desktop.press_key(gv::Key::Enter);
+    std::optional<ScreenId> page;
+    for (ScreenId id : g.loaded_screens())
+        if (g.shown(id) && id != ScreenId::Main001 && id != ScreenId::Moves001) page = id;
+    ASSERT_TRUE(page) << "a fighter's page opened from the grid";
+    g.click_control(ScreenId::Main001, "ClickContacting");
+    ASSERT_TRUE(g.shown(ScreenId::Contact001));
+    const Rect page_before = g.window(*page)->frame;
+    ASSERT_GE(page_before.x, 1920);
+
+    g.desktop.set_geometry(DesktopGeometry({ 3840, 1200 }, { { .bounds = { 0, 0, 1920, 1200 } } }));
+    const DesktopGeometry& now = g.desktop.geometry();
+    EXPECT_EQ(g.window(ScreenId::Main001)->frame, (Rect { 0, 0, 1920, 1200 }));
+    const Rect grid = g.window(ScreenId::Moves001)->frame;
+    EXPECT_EQ(grid, now.centred(grid.size())) << "the grid, centred on the monitor left";
+    EXPECT_EQ(g.window(*page)->frame, now.centred(page_before.size())) << "the page, centred";
+    EXPECT_EQ(g.window(ScreenId::Contact001)->frame.origin(), (gv::Point { 52, 52 }))
+        << "the contact page, at the cascade's next place";
+    // What was placed again takes clicks where it now shows.
+    g.click_control(ScreenId::Contact001, "ClickExit");
+    EXPECT_FALSE(g.shown(ScreenId::Contact001));
     EXPECT_TRUE(g.errors.empty());
 }
 

@@ -124,8 +124,14 @@ HeadlessDesktop::HeadlessDesktop(DesktopGeometry geometry)
 void HeadlessDesktop::set_geometry(DesktopGeometry geometry) {
     m_geometry = std::move(geometry);
     m_journal.push_back("display changed");
-    // A maximised window follows; the others stay where they are.
+    // A maximised window follows; the others stay where they are while a
+    // monitor shows them, and are placed again, as the X layer does, when none does.
     for (HeadlessWindow* w : std::vector(m_stack)) {
+        const Rect opened_now = w->m_request.start_position == StartPosition::WindowsDefault
+                                    ? m_geometry.cascade(w->m_request.client_size, m_default_places)
+                                    : m_geometry.centred(w->m_request.client_size);
+        w->m_normal_frame = m_geometry.placed_after_change(w->m_normal_frame, opened_now);
+        if (w->m_state == WindowState::Normal) w->m_frame = w->m_normal_frame;
         if (w->m_state != WindowState::Maximized || w->m_frame == m_geometry.maximised()) continue;
         w->set_state(WindowState::Maximized);
         w->m_events.window_resized(w->m_request.screen, w->m_frame.size());

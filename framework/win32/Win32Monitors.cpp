@@ -36,8 +36,11 @@ DesktopGeometry read_monitors() {
     if (SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0))
         for (Monitor& m : monitors)
             if (m.primary) m.work_area = rect_of(work);
-    const Size display { GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN) };
-    return DesktopGeometry(display, std::move(monitors));
+    // The virtual screen begins left of or above the primary's corner where a
+    // monitor lies there.
+    const Rect screen { GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
+                        GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN) };
+    return DesktopGeometry::within(screen, std::move(monitors));
 }
 
 unsigned primary_dpi() {

@@ -7,7 +7,7 @@
 namespace gv {
 
 // In display pixels (the process is per-monitor DPI aware), from
-// EnumDisplayMonitors and GetMonitorInfo; the virtual screen's size as the display's.
+// EnumDisplayMonitors and GetMonitorInfo, within the virtual screen.
 DesktopGeometry read_monitors();
 
 // The primary monitor's effective DPI (GetDpiForMonitor); 0 when the system

@@ -33,6 +33,16 @@ inline Win32Placement place_window(const DesktopGeometry& display, int scale, co
     return { display.centred(size), false };
 }
 
+// Where a window at `frame` goes once the display has changed: kept while a
+// monitor shows it, else where it would open now; the system's own
+// cascade's place being unknown, the first of ours stands for it.
+inline Rect placed_after_change(const DesktopGeometry& display, int scale, const WindowRequest& wanted,
+                                Rect frame) {
+    const Win32Placement now = place_window(display, scale, wanted);
+    return display.placed_after_change(frame,
+                                       now.system_chooses ? display.cascade(frame.size(), 0) : now.frame);
+}
+
 // A pointer position in the client area, in the program's pixels: rounded
 // down, so that a captured pointer left of or above the window stays outside it.
 constexpr Point to_program_pixels(int x, int y, int scale) {

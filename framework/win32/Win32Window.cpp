@@ -144,7 +144,12 @@ Status Win32Window::minimize() {
 
 void Win32Window::follow_display() {
     // A minimised window follows when it is restored.
-    if (!m_maximised || !IsWindowVisible(m_hwnd) || IsIconic(m_hwnd)) return;
+    if (IsIconic(m_hwnd)) return;
+    if (!m_maximised) {
+        place_again();
+        return;
+    }
+    if (!IsWindowVisible(m_hwnd)) return;
     const Size before = m_size;
     if (Status placed = place_maximised(); !placed) {
         queue([placed](WindowEvents& e, ScreenIndex s) { e.window_error(s, placed); });
@@ -152,6 +157,20 @@ void Win32Window::follow_display() {
     }
     if (m_size != before)
         queue([size = m_size](WindowEvents& e, ScreenIndex s) { e.window_resized(s, size); });
+}
+
+// The system moves a shown window off a monitor it takes away, but a hidden
+// one would come back where nothing shows it: placed again as it would open.
+void Win32Window::place_again() {
+    RECT r {};
+    if (!GetWindowRect(m_hwnd, &r)) return;
+    const Rect frame { int(r.left), int(r.top), int(r.right - r.left), int(r.bottom - r.top) };
+    const Rect to = placed_after_change(m_system.display(), m_system.scale(), m_request, frame);
+    if (to.origin() == frame.origin()) return;
+    if (!SetWindowPos(m_hwnd, nullptr, to.x, to.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE)) {
+        const Status failed = Status::failure(last_error("SetWindowPos"));
+        queue([failed](WindowEvents& e, ScreenIndex s) { e.window_error(s, failed); });
+    }
 }
 
 // [presenting]

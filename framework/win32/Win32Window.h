@@ -31,7 +31,8 @@ public:
     Rgb* canvas(Size) override;
     Status present(const Bitmap&, std::span<const Rect> changed) override;
 
-    // The display or its work areas changed: a maximised window follows.
+    // The display or its work areas changed: a maximised window follows, and
+    // one no monitor shows any more is placed again.
     void follow_display();
     // The window procedure's work for this window; false for what the system's default does.
     bool handle(UINT message, WPARAM, LPARAM, LRESULT& result);
@@ -44,6 +45,7 @@ private:
     void set_icon(const IconImage&);
     void set_pixels(Size pixels);
     Status place_maximised();
+    void place_again();
     bool dib_for(Size pixels);
     void release_dib();
     void blit(HDC target, Rect pixels);

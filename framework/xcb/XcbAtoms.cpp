@@ -42,6 +42,8 @@ std::optional<XcbAtoms> XcbAtoms::intern(xcb_connection_t* c) {
         GV_ATOM(_NET_STARTUP_ID),
         GV_ATOM(_NET_STARTUP_INFO_BEGIN),
         GV_ATOM(_NET_STARTUP_INFO),
+        GV_ATOM(_NET_WM_STRUT),
+        GV_ATOM(_NET_WM_STRUT_PARTIAL),
     };
 #undef GV_ATOM
     std::array<xcb_intern_atom_cookie_t, names.size()> cookies;

@@ -16,6 +16,8 @@ struct XcbAtoms {
         _NET_WM_WINDOW_TYPE, _NET_WM_WINDOW_TYPE_NORMAL, _NET_ACTIVE_WINDOW, _MOTIF_WM_HINTS,
         _NET_WM_ALLOWED_ACTIONS, _NET_WM_ACTION_MINIMIZE, _NET_WORKAREA, _NET_CURRENT_DESKTOP,
         _NET_STARTUP_ID, _NET_STARTUP_INFO_BEGIN, _NET_STARTUP_INFO;
+    // What docks and panels reserve, read where no work area is published.
+    std::uint32_t _NET_WM_STRUT, _NET_WM_STRUT_PARTIAL;
 
     // Interned whether or not a window manager has made them yet: one that
     // starts after the program still reads the hints set with them. None

@@ -1,5 +1,5 @@
 // XcbWindowSystem's dispatch: each event the server sends, to the window it
-// is about, and the [errors] it reports late.
+// is about or to the desktop's geometry, and the [errors] it reports late.
 #include "XcbWindowSystem.h"
 
 #include "XcbAtoms.h"
@@ -68,6 +68,11 @@ void XcbWindowSystem::dispatch(void* generic) {
             if (e->atom == a._NET_WORKAREA || e->atom == a._NET_CURRENT_DESKTOP) m_geometry_stale = true;
             break;
         }
+        // A dock's, watched while docks make the work area.
+        if (e->atom == a._NET_WM_STRUT || e->atom == a._NET_WM_STRUT_PARTIAL) {
+            m_geometry_stale = true;
+            break;
+        }
         if (e->atom != a.WM_STATE) break;
         XcbWindow* w = m_windows.find(e->window);
         if (!w) break;
@@ -86,6 +91,10 @@ void XcbWindowSystem::dispatch(void* generic) {
     }
     case XCB_MAP_NOTIFY: {
         const auto* e = reinterpret_cast<xcb_map_notify_event_t*>(event);
+        if (e->event == m_ctx.root) {
+            window_came_or_went(e->window);
+            break;
+        }
         if (XcbWindow* w = m_windows.find(e->window)) {
             w->mapped();
             m_startup->complete(c, a, m_ctx.root, e->window);
@@ -116,8 +125,14 @@ void XcbWindowSystem::dispatch(void* generic) {
             w->focus_changed((event->response_type & 0x7f) == XCB_FOCUS_IN);
         break;
     }
+    case XCB_UNMAP_NOTIFY: {
+        const auto* e = reinterpret_cast<xcb_unmap_notify_event_t*>(event);
+        if (e->event == m_ctx.root) window_came_or_went(e->window);
+        break;
+    }
     case XCB_DESTROY_NOTIFY: {
         const auto* e = reinterpret_cast<xcb_destroy_notify_event_t*>(event);
+        if (e->event == m_ctx.root) window_came_or_went(e->window);
         if (e->event != e->window) break;
         // Errors about it may still come for requests sent before now: it
         // stays ours until the server has answered one sent after.
@@ -131,6 +146,12 @@ void XcbWindowSystem::dispatch(void* generic) {
         if (m_monitors->announces_change(event->response_type & 0x7f)) m_geometry_stale = true;
         break;
     }
+}
+
+// Another client's window mapped, unmapped or destroyed: a dock may have
+// come or gone, where docks make the work area. Ours are none.
+void XcbWindowSystem::window_came_or_went(std::uint32_t window) {
+    if (m_monitors->follows_docks() && !m_ours.contains(window)) m_geometry_stale = true;
 }
 
 // [errors]: what the server refused after the call that asked. A harmless

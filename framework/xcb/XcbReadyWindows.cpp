@@ -76,6 +76,13 @@ std::optional<std::uint32_t> XcbReadyWindows::take(const WindowRequest& wanted) 
     return x_window;
 }
 
+void XcbReadyWindows::display_changed() {
+    // Not waited for: errors about them still on their way are echoes.
+    for (const Ready& r : m_ready) xcb_destroy_window(m_ctx.connection, r.x_window);
+    m_ready.clear();
+    m_refused.clear();
+}
+
 void XcbReadyWindows::destroyed(std::uint32_t x_window) {
     std::erase_if(m_ready, [&](const Ready& r) { return r.x_window == x_window; });
 }

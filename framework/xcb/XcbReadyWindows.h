@@ -31,6 +31,8 @@ public:
     std::optional<std::uint32_t> take(const WindowRequest&);
     // Another client destroyed it: it is made again when next needed.
     void destroyed(std::uint32_t x_window);
+    // Made for the display as it was: each is made again, placed on the new one.
+    void display_changed();
 
 private:
     struct Ready {

@@ -40,7 +40,6 @@ WaitResult XcbWindowSystem::wait(std::optional<std::int64_t> timeout_ms) {
     xcb_connection_t* c = m_ctx.connection;
     while (true) {
         if (quit_requested()) return WaitResult::Ended;
-        if (m_geometry_stale) refresh_geometry();
         // The layer's own work, due now: a window the window manager was to iconify.
         for (XcbWindow* w : std::vector(m_windows.all().begin(), m_windows.all().end()))
             if (const auto at = w->minimise_check(); at && *at <= steady_clock::now()) w->check_minimised();
@@ -55,6 +54,12 @@ WaitResult XcbWindowSystem::wait(std::optional<std::int64_t> timeout_ms) {
             return WaitResult::Delivered;
         }
         if (xcb_connection_has_error(c)) return WaitResult::Lost;
+        // Read again once the events so far are handled, not once each:
+        // another client can send the root a flood of them.
+        if (m_geometry_stale) {
+            refresh_geometry();
+            continue;
+        }
         std::optional<std::int64_t> left;
         if (until) {
             std::int64_t remaining = duration_cast<nanoseconds>(*until - steady_clock::now()).count();

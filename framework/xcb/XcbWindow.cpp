@@ -174,8 +174,28 @@ void XcbWindow::cover_display() {
         m_ctx.queue->push([this, size = m_size] { m_events.window_resized(m_request.screen, size); }, this);
 }
 
-void XcbWindow::follow_display() {
-    if (m_maximised && !m_gone) cover_display();
+void XcbWindow::follow_display(std::optional<Point> at) {
+    if (m_gone) return;
+    if (m_maximised) {
+        cover_display();
+        return;
+    }
+    if (at) m_frame = { at->x, at->y, m_pixels.width, m_pixels.height };
+    const Rect opened_now = place_window(m_ctx.geometry, m_ctx.scale, m_request, m_ctx.default_places);
+    const Rect to = m_ctx.geometry.placed_after_change(m_frame, opened_now);
+    if (to.origin() != m_frame.origin()) move_to({ to.x, to.y, m_pixels.width, m_pixels.height });
+}
+
+// Moves the window, its size kept, hints first as for a size.
+void XcbWindow::move_to(Rect frame) {
+    m_frame = frame;
+    xcb_connection_t* c = m_ctx.connection;
+    const auto hints = normal_hints(frame, true);
+    sent(xcb_change_property(c, XCB_PROP_MODE_REPLACE, m_x, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS,
+                             32, std::uint32_t(hints.size()), hints.data())
+             .sequence);
+    const std::uint32_t values[] { std::uint32_t(frame.x), std::uint32_t(frame.y) };
+    sent(xcb_configure_window(c, m_x, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values).sequence);
 }
 
 // Gives the window manager a moment to iconify the window, then looks.

@@ -33,8 +33,10 @@ public:
     Rgb* canvas(Size) override;
     Status present(const Bitmap&, std::span<const Rect> changed) override;
 
-    // The display changed: a maximised window follows it.
-    void follow_display();
+    // The display changed: a maximised window follows it, and one no monitor
+    // shows any more at `at` (its top-left corner on the root, where known)
+    // is placed again.
+    void follow_display(std::optional<Point> at);
     // When the window manager should have iconified the window, if it will.
     std::optional<std::chrono::steady_clock::time_point> minimise_check() const {
         return m_minimise_checked_at;
@@ -61,6 +63,7 @@ private:
     void set_size(Size pixels);
     Point to_model(int x, int y) const;
     void cover_display();
+    void move_to(Rect frame);
     void expect_iconic();
     Status remake();
     Status confirm();

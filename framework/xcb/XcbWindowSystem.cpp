@@ -167,14 +167,32 @@ DesktopGeometry XcbWindowSystem::geometry() const {
     return m_ctx.geometry.divided(m_ctx.scale);
 }
 
-// The display changed: placement follows, and maximised windows cover
-// what is now theirs.
+// The display changed: placement follows, maximised windows cover what is
+// now theirs, and a window no monitor shows any more is placed again. Where
+// each window is now is asked of the server for all at once: a window
+// manager or the user may have moved it.
 void XcbWindowSystem::refresh_geometry() {
     m_geometry_stale = false;
     DesktopGeometry now = m_monitors->read();
     if (now == m_ctx.geometry) return;
     m_ctx.geometry = std::move(now);
-    for (XcbWindow* w : std::vector(m_windows.all().begin(), m_windows.all().end())) w->follow_display();
+    m_ready->display_changed();
+    xcb_connection_t* c = m_ctx.connection;
+    const std::vector<XcbWindow*> windows(m_windows.all().begin(), m_windows.all().end());
+    std::vector<xcb_translate_coordinates_cookie_t> asked;
+    for (XcbWindow* w : windows)
+        asked.push_back(xcb_translate_coordinates(c, w->x_window(), m_ctx.root, 0, 0));
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        std::optional<Point> at;
+        xcb_generic_error_t* error = nullptr;
+        if (xcb_translate_coordinates_reply_t* reply = xcb_translate_coordinates_reply(c, asked[i], &error)) {
+            at = Point { reply->dst_x, reply->dst_y };
+            std::free(reply);
+        }
+        // One destroyed meanwhile is followed when made again.
+        std::free(error);
+        windows[i]->follow_display(at);
+    }
 }
 
 // [windows]

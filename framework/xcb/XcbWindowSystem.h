@@ -7,12 +7,17 @@
 // close request and the window manager's ping (ICCCM WM_PROTOCOLS),
 // minimising and restoring (WM_CHANGE_STATE, WM_STATE), pictures put
 // through memory shared with the server (MIT-SHM) or plain requests where it
-// offers none, the desktop's whole-number scale, a wait on the connection
+// offers none, the desktop's whole-number scale, monitors and work areas
+// held to the root window (the work area made from docks' struts where the
+// window manager publishes none), windows that no monitor shows any more
+// placed again when the display changes, a wait on the connection
 // and the next deadline to the millisecond, startup notification, X errors
 // named and told to the window whose request caused them, and SIGINT/SIGTERM
 // as a request to end.
 // Not implemented: text input (only the keys the screens bind are read),
-// other visuals than 24-bit true colour.
+// other visuals than 24-bit true colour, a strut first set by a window that
+// is already mapped (read when a window next comes or goes: only docks
+// found are watched, not every window's properties).
 //
 // Nothing here waits on the window manager: mapping, iconifying and
 // destroying are sent and not waited for, and what the window manager does
@@ -85,6 +90,7 @@ private:
     // `event` is an xcb_generic_event_t, whose name xcb gives no declaration of its own.
     void dispatch(void* event);
     void dispatch_error(const void* error);
+    void window_came_or_went(std::uint32_t window);
     void refresh_geometry();
 
     XcbContext m_ctx;

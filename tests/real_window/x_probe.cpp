@@ -14,7 +14,13 @@
 //                                      notification message, reassembled, its
 //                                      terminating zero included, to the file and
 //                                      prints the id of the window that sent it
+//   x_probe dock <x> <y> <w> <h> <strut>
+//                                      maps a dock window there whose
+//                                      _NET_WM_STRUT_PARTIAL is the twelve
+//                                      comma-separated cardinals <strut>,
+//                                      prints its id, and keeps it until ended
 // Each waits at most 10 s for what it listens for, and fails without it.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <chrono>
@@ -27,6 +33,9 @@
 #include <poll.h>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -155,16 +164,50 @@ int startup(Display* display, const char* path) {
     return out.flush() ? 0 : 1;
 }
 
+// A panel as docks make them: of the dock type, its strut set before it is
+// mapped, as a window manager reads it when it manages the window.
+int dock(Display* display, char** place, const char* strut) {
+    std::vector<long> values;
+    for (const char* p = strut; *p;) {
+        char* end = nullptr;
+        const unsigned long v = std::strtoul(p, &end, 0);
+        if (end == p) break;
+        values.push_back(long(v));
+        p = *end == ',' ? end + 1 : end;
+    }
+    if (values.size() != 12) {
+        std::fprintf(stderr, "x_probe: a strut is twelve cardinals, not %zu\n", values.size());
+        return 1;
+    }
+    const Window window = XCreateSimpleWindow(
+        display, DefaultRootWindow(display), int(std::strtol(place[0], nullptr, 0)),
+        int(std::strtol(place[1], nullptr, 0)), unsigned(std::strtoul(place[2], nullptr, 0)),
+        unsigned(std::strtoul(place[3], nullptr, 0)), 0, 0, 0x336699);
+    const Atom type = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DOCK", False);
+    XChangeProperty(display, window, XInternAtom(display, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(&type), 1);
+    XChangeProperty(display, window, XInternAtom(display, "_NET_WM_STRUT_PARTIAL", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(values.data()), 12);
+    XStoreName(display, window, "grimveil-dock");
+    XMapWindow(display, window);
+    XSync(display, False);
+    std::printf("0x%lx\n", window);
+    std::fflush(stdout);
+    // Kept until the test ends it.
+    while (true) pause();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const std::string_view verb = argc > 1 ? argv[1] : "";
     const bool known = (verb == "flash" && argc == 2) || (verb == "property" && argc == 5) ||
-                       (verb == "ping" && argc == 4) || (verb == "startup" && argc == 3);
+                       (verb == "ping" && argc == 4) || (verb == "startup" && argc == 3) ||
+                       (verb == "dock" && argc == 7);
     if (!known) {
         std::fprintf(stderr,
                      "usage: x_probe flash | property <window> <name> <file> | ping <window> <timestamp> | "
-                     "startup <file>\n");
+                     "startup <file> | dock <x> <y> <w> <h> <strut>\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -179,6 +222,7 @@ int main(int argc, char** argv) {
     if (verb == "ping")
         status = ping(display, Window(std::strtoul(argv[2], nullptr, 0)), std::strtoul(argv[3], nullptr, 0));
     if (verb == "startup") status = startup(display, argv[2]);
+    if (verb == "dock") status = dock(display, argv + 2, argv[6]);
     XCloseDisplay(display);
     return status;
 }

@@ -6,6 +6,9 @@ requests of the X protocol, spoken here directly (the tests need no X
 library for Python).
     x_send.py close <window id>
     x_send.py move|click <window id> <x> <y>
+    x_send.py flood <count> <width> <height>
+The flood is <count> ConfigureNotify events on the root, forged, each saying
+the root is <width> x <height>, as another client may send them.
 DISPLAY names the display: a local one, without authorisation."""
 import os
 import socket
@@ -62,7 +65,13 @@ def send_event(s, window, mask, event):
 def main():
     s, root = connect()
     what, window = sys.argv[1], int(sys.argv[2], 0)
-    if what == "close":
+    if what == "flood":
+        count, width, height = window, int(sys.argv[3]), int(sys.argv[4])
+        # ConfigureNotify to whoever selects StructureNotify on the root.
+        event = struct.pack("<BxHIIIhhHHHBx4x", 22, 0, root, root, 0, 0, 0, width, height, 0, 0)
+        request = struct.pack("<BBHII", 25, 0, 11, root, 1 << 17) + event
+        s.sendall(request * count)
+    elif what == "close":
         protocols, delete = atom(s, "WM_PROTOCOLS"), atom(s, "WM_DELETE_WINDOW")
         send_event(s, window, 0, struct.pack("<BBHII", 33, 32, 0, window, protocols)
                    + struct.pack("<5I", delete, 0, 0, 0, 0))
@@ -74,7 +83,7 @@ def main():
             send_event(s, window, mask, struct.pack("<BBHIIIIhhhhHBx", code, detail, 0, 0, root, window, 0,
                                                     x, y, x, y, state, 1))
     else:
-        sys.exit("usage: x_send.py close <window> | move|click <window> <x> <y>")
+        sys.exit("usage: x_send.py close <window> | move|click <window> <x> <y> | flood <count> <width> <height>")
     # A round trip: the server has handled the requests once it answers.
     s.sendall(struct.pack("<BxH", 43, 1))
     reply(s)

@@ -47,8 +47,8 @@ gv::WindowRequest asking(gv::Size size, gv::StartPosition start, gv::WindowState
 TEST(Win32Placement, CentresCascadesAndMaximisesOverTheWorkArea) {
     using gv::StartPosition, gv::WindowState;
     // A task bar of 40 px at the bottom of the primary, a second monitor to its left.
-    const gv::DesktopGeometry desktop(
-        { 2944, 768 },
+    const gv::DesktopGeometry desktop = gv::DesktopGeometry::within(
+        { -1920, 0, 2944, 1080 },
         {
             { .bounds = { -1920, 0, 1920, 1080 } },
             { .bounds = { 0, 0, 1024, 768 }, .work_area = { 0, 0, 1024, 728 }, .primary = true },
@@ -99,6 +99,33 @@ TEST(Win32Placement, CentresCascadesAndMaximisesOverTheWorkArea) {
         else
             EXPECT_EQ(placed.frame, c.frame) << c.what;
     }
+}
+
+// A monitor taken away: the windows on the one left of the primary stay,
+// with the virtual screen beginning there; the others open again.
+TEST(Win32Placement, AWindowNoMonitorShowsAnyMoreIsPlacedAgain) {
+    using StartPosition = gv::StartPosition;
+    using WindowState = gv::WindowState;
+    const gv::DesktopGeometry desktop = gv::DesktopGeometry::within(
+        { -1920, 0, 2944, 1080 },
+        {
+            { .bounds = { -1920, 0, 1920, 1080 } },
+            { .bounds = { 0, 0, 1024, 768 }, .work_area = { 0, 0, 1024, 728 }, .primary = true },
+        });
+    ASSERT_EQ(desktop.monitors().size(), 2u) << "a monitor left of the primary is on the virtual screen";
+    const auto centred = asking({ 401, 364 }, StartPosition::CenterScreen, WindowState::Normal);
+    const auto cascaded = asking({ 681, 364 }, StartPosition::WindowsDefault, WindowState::Normal);
+    struct Case {
+        const char* what;
+        gv::WindowRequest request;
+        gv::Rect frame, expected;
+    } cases[] = {
+        { "on the monitor left of the primary", centred, { -1500, 100, 401, 364 }, { -1500, 100, 401, 364 } },
+        { "where a monitor on the right was", centred, { 1500, 100, 401, 364 }, { 311, 182, 401, 364 } },
+        { "the system's cascade: at ours", cascaded, { 1500, 100, 681, 364 }, { 26, 26, 681, 364 } },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(gv::placed_after_change(desktop, 1, c.request, c.frame), c.expected) << c.what;
 }
 
 TEST(Win32Placement, PointerPositionsRoundDownToProgramPixels) {
