@@ -19,6 +19,7 @@ grimveil_real_window_test(start_with_wm start_with_wm.sh ${GUIDE})
 grimveil_real_window_test(hidden_destroy hidden_destroy.sh ${GUIDE})
 grimveil_real_window_test(outside_resize outside_resize.sh ${GUIDE})
 grimveil_real_window_test(late_wm late_wm.sh ${GUIDE})
+grimveil_real_window_test(wm_signs wm_signs.sh ${GUIDE} $<TARGET_FILE:x_probe>)
 grimveil_real_window_test(monitors monitors.sh ${GUIDE})
 # The window managers of the desktops people use, and Weston with Xwayland.
 grimveil_real_window_test(desktop_openbox desktop_tour.sh ${GUIDE} openbox)
