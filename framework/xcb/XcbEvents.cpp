@@ -75,6 +75,7 @@ void XcbWindowSystem::dispatch(void* generic) {
         if (e->atom != a.WM_STATE) break;
         XcbWindow* w = m_windows.find(e->window);
         if (!w) break;
+        if (e->state == XCB_PROPERTY_NEW_VALUE) m_manager->wm_state_set();
         std::uint32_t state = 0;
         if (e->state == XCB_PROPERTY_NEW_VALUE) {
             // A round trip to the server, which has the property already.

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <optional>
 
 namespace gv {
 
@@ -28,7 +27,8 @@ xcb_window_t window_property(xcb_connection_t* c, xcb_get_property_cookie_t aske
 } // namespace
 
 bool XcbWindowManager::runs() {
-    return m_known || ask();
+    if (m_answer) return *m_answer;
+    return ask();
 }
 
 // One round trip for the three signs, two when only the check window can
@@ -60,7 +60,10 @@ bool XcbWindowManager::ask() {
     // A check window left behind by a manager that ended is no sign: the
     // live one names itself. The window watched is told to us on its end.
     const xcb_window_t watch = owner != XCB_NONE ? owner : check;
-    if (watch == XCB_NONE) return redirected_elsewhere;
+    if (watch == XCB_NONE) {
+        if (!redirected_elsewhere) m_answer = false;
+        return redirected_elsewhere;
+    }
     const std::uint32_t structure = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
     const auto watched = xcb_change_window_attributes_checked(c, watch, XCB_CW_EVENT_MASK, &structure);
     std::optional<xcb_get_property_cookie_t> self_asked;
@@ -71,16 +74,18 @@ bool XcbWindowManager::ask() {
     const bool watching = gone == nullptr;
     std::free(gone);
     const bool found = owner != XCB_NONE || check_alive || redirected_elsewhere;
-    // Kept only while its window can tell us of its end.
-    if (found && watching && (owner != XCB_NONE || check_alive)) {
-        m_known = true;
+    // A "yes" is kept only while its window can tell us of its end.
+    if (!found) {
+        m_answer = false;
+    } else if (watching && (owner != XCB_NONE || check_alive)) {
+        m_answer = true;
         m_watched = watch;
     }
     return found;
 }
 
 void XcbWindowManager::forget() {
-    m_known = false;
+    m_answer.reset();
     m_watched = XCB_NONE;
 }
 
@@ -94,7 +99,11 @@ void XcbWindowManager::manager_announced(std::uint32_t selection) {
 }
 
 void XcbWindowManager::window_destroyed(std::uint32_t window) {
-    if (m_known && window == m_watched) forget();
+    if (m_answer == true && window == m_watched) forget();
+}
+
+void XcbWindowManager::wm_state_set() {
+    if (m_answer == false) forget();
 }
 
 bool allows_minimise(const XcbContext& ctx, std::uint32_t window) {

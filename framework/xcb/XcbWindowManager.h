@@ -6,6 +6,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdint>
+#include <optional>
 
 namespace gv {
 
@@ -20,9 +21,13 @@ constexpr std::uint32_t kRootEvents = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVEN
 // Whether a window manager runs. Not every one owns ICCCM's WM_S selection
 // (many tiling ones do not), so any of three signs will do: the selection has
 // an owner; the root's _NET_SUPPORTING_WM_CHECK names a live window that names
-// itself; another client holds SubstructureRedirect on the root. A "yes" is
-// kept while a window of the manager's is there to watch and nothing said it
-// changed; a "no" is asked again every time, as a manager may start late.
+// itself; another client holds SubstructureRedirect on the root. The answer
+// is kept until something says it may have changed: a new owner of the
+// selection announced, the root's check property changed, the manager's
+// window gone, or, after a "no", WM_STATE set on a window of ours (which only
+// a manager does: one that starts late showing no other sign). A "yes" by the
+// redirect alone, with no window of the manager's to watch for its end, is
+// asked again each time.
 class XcbWindowManager {
 public:
     XcbWindowManager(xcb_connection_t* c, std::uint32_t root, const XcbAtoms& atoms, std::uint32_t selection)
@@ -37,6 +42,7 @@ public:
     void root_property_changed(std::uint32_t atom);
     void manager_announced(std::uint32_t selection);
     void window_destroyed(std::uint32_t window);
+    void wm_state_set();
 
 private:
     bool ask();
@@ -46,7 +52,7 @@ private:
     std::uint32_t m_root;
     const XcbAtoms& m_atoms;
     std::uint32_t m_selection;
-    bool m_known { false };        // one runs, and m_watched is its window
+    std::optional<bool> m_answer;  // as last asked, while nothing said otherwise
     std::uint32_t m_watched { 0 }; // whose end says the manager may have gone
 };
 

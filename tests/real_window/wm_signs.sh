@@ -5,7 +5,10 @@
 # no manager runs at first; then a client shows nothing but EWMH's sign, a
 # live window naming itself in _NET_SUPPORTING_WM_CHECK (late: the program
 # has started); then that window is gone and the root's property, left
-# behind, names a window that no longer is, which is no sign.
+# behind, names a window that no longer is, which is no sign. Last xmonad
+# starts, which as installed shows only the redirect on the root: the program,
+# having found no manager, asks again once a manager has set the WM_STATE of
+# its main menu.
 #   wm_signs.sh <grimveil-guide> <x_probe>
 set -euo pipefail
 guide=$1
@@ -56,6 +59,15 @@ poll 5 gone_check || fail "the check window stayed"
 contact_hints "a stale check property"
 user_placed || fail "a check property naming a window that is gone counted as a window manager: $(cat "$work/hints")"
 pass "a check property left behind by a window that is gone is no sign"
+
+HOME=$work xmonad >"$work/wm.log" 2>&1 &
+pids+=($!)
+main=$(window_named "$main_title")
+main_managed() { xprop -id "$main" WM_STATE | grep -q 'window state: Normal'; }
+poll 20 main_managed || fail "xmonad did not manage the main menu: $(tail -n 5 "$work/wm.log")"
+contact_hints "xmonad started late"
+user_placed && fail "xmonad, started late, manages the main menu, yet the contact page was placed as by the user: $(cat "$work/hints")"
+pass "xmonad started late, with only the redirect for a sign, is found once it manages a window of ours"
 
 xdotool mousemove 68 583 click 1
 ends_with_status_0 "$app_pid"
