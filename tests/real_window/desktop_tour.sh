@@ -2,7 +2,7 @@
 # A tour of the built program under the window manager of a desktop people
 # use, started once: the splash is managed and shown, centred; the main menu
 # covers the work area; the selection grid opens centred; a fighter page
-# closes by its close mark and by a close request; Minimize... leaves no
+# closes by its close mark, by a close request and by Escape; Minimize... leaves no
 # window on the desktop; the main menu restored from the task bar comes back
 # covering the work area; Exit to System ends the program with status 0 and
 # nothing said. Every window carries the desktop entry's WM_CLASS, and the
@@ -369,6 +369,17 @@ open_page
 close_request "$page"
 poll 5 gone_for_good "$page" || fail "a close request left the page: $(describe "$page")"
 pass "$wm: a fighter page opens centred$where and closes by its close mark and by a close request"
+# Escape, from the keyboard: the page opened has the focus, given by the
+# window manager (the program takes it itself only where none runs). Weston's
+# headless compositor has no keyboard.
+if [[ $pointer == real ]]; then
+  open_page
+  focused() { [[ $(xdotool getwindowfocus) == "$page" ]]; }
+  poll 5 focused || fail "the page opened has no focus: $(describe "$page"); the focus is on $(xdotool getwindowfocus)"
+  xdotool key Escape
+  poll 5 gone_for_good "$page" || fail "Escape left the page: $(describe "$page")"
+  pass "$wm: the page opened has the focus and closes by Escape"
+fi
 
 # Minimize...: the walk loads every screen in one go, the last secrets page
 # last, the notice before it; the grid's timer unloads the notice within
