@@ -13,9 +13,9 @@ namespace gv {
 struct XcbAtoms;
 struct XcbContext;
 
-// The events the layer selects on the root: its own changes of size and of
-// properties. The probe for a window manager lends the root's selection and
-// hands back exactly this.
+// The events the layer selects on the root: its changes of size and of
+// properties. The probe for a window manager adds the redirect to them for a
+// moment, then sets exactly these again.
 constexpr std::uint32_t kRootEvents = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
 
 // Whether a window manager runs. Not every one owns ICCCM's WM_S selection

@@ -101,6 +101,16 @@ start_bspwm() {
   chmod +x "$HOME/.config/bspwm/bspwmrc"
   start_wm bspwm
 }
+# herbstluftwm's shipped autostart sets its rules (dialogs and windows of a
+# fixed size float) one herbstclient call at a time, while windows are
+# already managed: waited for, run as it is, so that every window meets the
+# settled manager.
+start_herbstluftwm() {
+  printf '#!/bin/sh\n/etc/xdg/herbstluftwm/autostart\ntouch "%s"\n' "$work/hlwm.ready" >"$work/autostart"
+  chmod +x "$work/autostart"
+  start_wm herbstluftwm --autostart "$work/autostart"
+  poll 20 test -e "$work/hlwm.ready" || fail "herbstluftwm's autostart did not end: $(tail -n 20 "$work/wm.log")"
+}
 
 # Weston on no display, with Xwayland, whose display number only its log
 # tells. The first X client starts Xwayland and Weston's window manager.
@@ -129,7 +139,7 @@ case $wm in
   dwm) start_xvfb && start_wm dwm ;;
   spectrwm) start_xvfb && start_wm spectrwm ;;
   xmonad) start_xvfb && start_wm xmonad ;;
-  herbstluftwm) start_xvfb && start_wm herbstluftwm ;;
+  herbstluftwm) start_xvfb && start_herbstluftwm ;;
   jwm) start_xvfb && start_wm jwm ;;
   matchbox) start_xvfb && start_wm matchbox-window-manager ;;
   *) fail "unknown window manager '$wm'" ;;
