@@ -31,7 +31,9 @@ test_packages=(
   # the real-window tests: a private X server, clients that drive and watch
   # it, and the window managers the guide meets
   xvfb xauth xdotool wmctrl x11-utils x11-xserver-utils python3 strace valgrind
-  openbox jwm xfwm4 icewm kwin-x11 kwin-style-breeze mutter dbus
+  openbox xfwm4 icewm kwin-x11 kwin-style-breeze mutter dbus
+  # and the tiling and light ones, which own no WM_S0 and float, tile or frame
+  i3-wm awesome bspwm dwm spectrwm xmonad herbstluftwm jwm matchbox-window-manager
   # a Wayland compositor, and Xwayland to serve X clients on it
   weston xwayland
   # the checks of the installed desktop entry and metainfo, and of the

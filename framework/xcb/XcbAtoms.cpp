@@ -33,6 +33,7 @@ std::optional<XcbAtoms> XcbAtoms::intern(xcb_connection_t* c) {
         GV_ATOM(_NET_WM_STATE_MAXIMIZED_HORZ),
         GV_ATOM(_NET_WM_WINDOW_TYPE),
         GV_ATOM(_NET_WM_WINDOW_TYPE_NORMAL),
+        GV_ATOM(_NET_WM_WINDOW_TYPE_DIALOG),
         GV_ATOM(_NET_ACTIVE_WINDOW),
         GV_ATOM(_MOTIF_WM_HINTS),
         GV_ATOM(_NET_WM_ALLOWED_ACTIONS),
@@ -44,6 +45,8 @@ std::optional<XcbAtoms> XcbAtoms::intern(xcb_connection_t* c) {
         GV_ATOM(_NET_STARTUP_INFO),
         GV_ATOM(_NET_WM_STRUT),
         GV_ATOM(_NET_WM_STRUT_PARTIAL),
+        GV_ATOM(_NET_SUPPORTING_WM_CHECK),
+        GV_ATOM(MANAGER),
     };
 #undef GV_ATOM
     std::array<xcb_intern_atom_cookie_t, names.size()> cookies;

@@ -25,6 +25,7 @@ class XcbOwnWindows;
 class XcbRequestLog;
 class XcbSharedMemory;
 class XcbStartup;
+class XcbWindowManager;
 class XcbWindowStack;
 
 struct XcbContext {
@@ -32,9 +33,8 @@ struct XcbContext {
     const XcbAtoms* atoms { nullptr };
     std::uint32_t root { 0 };
     std::uint32_t visual { 0 };
-    std::uint32_t colormap { 0 };     // ours, when the visual is not the root's
-    std::uint32_t gc { 0 };           // one serves every window: all are of one depth
-    std::uint32_t wm_selection { 0 }; // owned by the window manager, if one runs
+    std::uint32_t colormap { 0 }; // ours, when the visual is not the root's
+    std::uint32_t gc { 0 };       // one serves every window: all are of one depth
     XcbExtensionCodes extensions;
     std::string program;
     int scale { 1 }; // display pixels per program pixel
@@ -55,6 +55,7 @@ struct XcbContext {
     XcbWindowStack* stack { nullptr };
     XcbOwnWindows* ours { nullptr };
     XcbRequestLog* log { nullptr };
+    XcbWindowManager* manager { nullptr }; // whether one runs, asked when needed
 };
 
 } // namespace gv

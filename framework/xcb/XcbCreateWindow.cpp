@@ -63,11 +63,19 @@ ErrorOr<XcbNewWindow> request_x_window(const XcbContext& ctx, const WindowReques
     // Placed by the program, but for a window at the default place, which
     // is the window manager's to choose where one runs.
     const auto size_hints =
-        normal_hints(at, wanted.start_position != StartPosition::WindowsDefault || !window_manager_runs(ctx));
+        normal_hints(at, wanted.start_position != StartPosition::WindowsDefault || !ctx.manager->runs());
     set(XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32, size_hints.size(), size_hints.data());
     const auto hints = wm_hints(kNormalState);
     set(XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, hints.size(), hints.data());
-    set(a._NET_WM_WINDOW_TYPE, XCB_ATOM_ATOM, 32, 1, &a._NET_WM_WINDOW_TYPE_NORMAL);
+    // A window of its own fixed size asks to float as tiling window managers
+    // understand it, a dialog, or a tiler stretches it over a tile; one made
+    // to cover the work area is a normal window, which a tile suits. Not
+    // transient for another: window managers that group transients with
+    // their owner would iconify and restore them with it, behind the
+    // program's back.
+    const bool covers = wanted.initial_state == WindowState::Maximized;
+    set(a._NET_WM_WINDOW_TYPE, XCB_ATOM_ATOM, 32, 1,
+        covers ? &a._NET_WM_WINDOW_TYPE_NORMAL : &a._NET_WM_WINDOW_TYPE_DIALOG);
     // A maximised window is said to be one as well as made to cover the
     // work area: a window manager that knows better where the free part of
     // the screen is (a compositor's panel it does not publish) puts it there.

@@ -8,6 +8,7 @@
 #include "XcbReadyWindows.h"
 #include "XcbStartup.h"
 #include "XcbWindow.h"
+#include "XcbWindowManager.h"
 
 #include <xcb/xcb.h>
 
@@ -50,6 +51,8 @@ void XcbWindowSystem::dispatch(void* generic) {
     }
     case XCB_CLIENT_MESSAGE: {
         auto* e = reinterpret_cast<xcb_client_message_event_t*>(event);
+        if (e->type == a.MANAGER && e->format == 32 && e->window == m_ctx.root)
+            m_manager->manager_announced(e->data.data32[1]);
         if (e->type != a.WM_PROTOCOLS || e->format != 32) break;
         if (e->data.data32[0] == a._NET_WM_PING) {
             // The window manager asks whether we still answer.
@@ -65,6 +68,7 @@ void XcbWindowSystem::dispatch(void* generic) {
     case XCB_PROPERTY_NOTIFY: {
         const auto* e = reinterpret_cast<xcb_property_notify_event_t*>(event);
         if (e->window == m_ctx.root) {
+            m_manager->root_property_changed(e->atom);
             if (e->atom == a._NET_WORKAREA || e->atom == a._NET_CURRENT_DESKTOP) m_geometry_stale = true;
             break;
         }
@@ -76,6 +80,7 @@ void XcbWindowSystem::dispatch(void* generic) {
         if (e->atom != a.WM_STATE) break;
         XcbWindow* w = m_windows.find(e->window);
         if (!w) break;
+        if (e->state == XCB_PROPERTY_NEW_VALUE) m_manager->wm_state_set();
         std::uint32_t state = 0;
         if (e->state == XCB_PROPERTY_NEW_VALUE) {
             // A round trip to the server, which has the property already.
@@ -134,6 +139,7 @@ void XcbWindowSystem::dispatch(void* generic) {
         const auto* e = reinterpret_cast<xcb_destroy_notify_event_t*>(event);
         if (e->event == m_ctx.root) window_came_or_went(e->window);
         if (e->event != e->window) break;
+        m_manager->window_destroyed(e->window);
         // Errors about it may still come for requests sent before now: it
         // stays ours until the server has answered one sent after.
         m_ours.ended(e->window, xcb_no_operation(c).sequence);

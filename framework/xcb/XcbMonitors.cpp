@@ -1,6 +1,7 @@
 #include "XcbMonitors.h"
 
 #include "XcbAtoms.h"
+#include "XcbWindowManager.h"
 
 #include <xcb/randr.h>
 #include <xcb/xcb.h>
@@ -112,8 +113,7 @@ XcbMonitors::Questions XcbMonitors::start(bool has_randr) {
     xcb_connection_t* c = m_connection;
     // Told of every change of the display: its monitors and modes, and the
     // work area panels leave free.
-    const std::uint32_t root_events = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_change_window_attributes(c, m_root, XCB_CW_EVENT_MASK, &root_events);
+    xcb_change_window_attributes(c, m_root, XCB_CW_EVENT_MASK, &kRootEvents);
     if (has_randr) {
         // The server takes requests in order: the monitors asked after the
         // version are answered at that version.

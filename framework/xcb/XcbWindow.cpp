@@ -200,7 +200,7 @@ void XcbWindow::move_to(Rect frame) {
 
 // Gives the window manager a moment to iconify the window, then looks.
 void XcbWindow::expect_iconic() {
-    if (m_request.show_in_taskbar || !window_manager_runs(m_ctx)) return;
+    if (m_request.show_in_taskbar || !m_ctx.manager->runs()) return;
     if (!allows_minimise(m_ctx, m_x)) {
         check_minimised();
         return;
@@ -354,11 +354,13 @@ void XcbWindow::button(int x, int y, int which, bool pressed) {
 }
 
 void XcbWindow::mapped() {
-    // Without a window manager nobody gives a new window the focus.
-    if (m_activate_on_map) {
+    // Without a window manager nobody gives a new window the focus; with
+    // one, the focus is its to give, and taking it behind its back leaves
+    // it believing another window has it.
+    if (m_activate_on_map && !m_ctx.manager->runs()) {
         sent(xcb_set_input_focus(m_ctx.connection, XCB_INPUT_FOCUS_PARENT, m_x, XCB_CURRENT_TIME).sequence);
-        m_activate_on_map = false;
     }
+    m_activate_on_map = false;
 }
 
 void XcbWindow::wm_state_changed(std::uint32_t state) {

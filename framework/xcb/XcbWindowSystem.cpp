@@ -11,6 +11,7 @@
 #include "XcbSharedMemory.h"
 #include "XcbStartup.h"
 #include "XcbWindow.h"
+#include "XcbWindowManager.h"
 
 #include "framework/DesktopScale.h"
 
@@ -115,7 +116,7 @@ Status XcbWindowSystem::set_up(int screen_number, Size largest_artwork) {
     xcb_prefetch_extension_data(c, &xcb_randr_id);
     xcb_prefetch_extension_data(c, &xcb_shm_id);
     xcb_prefetch_maximum_request_length(c);
-    // ICCCM: a window manager owns WM_S<screen>.
+    // ICCCM: a window manager owns WM_S<screen>, if it follows ICCCM.
     const std::string selection = "WM_S" + std::to_string(screen_number);
     const xcb_intern_atom_cookie_t selection_asked =
         xcb_intern_atom(c, 0, std::uint16_t(selection.size()), selection.c_str());
@@ -126,10 +127,13 @@ Status XcbWindowSystem::set_up(int screen_number, Size largest_artwork) {
     if (!atoms) return Status::failure("the X server at DISPLAY=" + display_name + " closed the connection");
     m_atoms = std::make_unique<XcbAtoms>(*atoms);
     m_ctx.atoms = m_atoms.get();
+    std::uint32_t wm_selection = XCB_NONE;
     if (xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, selection_asked, nullptr)) {
-        m_ctx.wm_selection = reply->atom;
+        wm_selection = reply->atom;
         std::free(reply);
     }
+    m_manager = std::make_unique<XcbWindowManager>(c, m_ctx.root, *m_atoms, wm_selection);
+    m_ctx.manager = m_manager.get();
     // One graphics context serves every window: all are of one depth.
     const xcb_pixmap_t scratch = xcb_generate_id(c);
     xcb_create_pixmap(c, 24, scratch, m_ctx.root, 1, 1);

@@ -52,6 +52,7 @@ class XcbMonitors;
 class XcbReadyWindows;
 class XcbSharedMemory;
 class XcbStartup;
+class XcbWindowManager;
 
 class XcbWindowSystem final : public WindowSystem {
     struct Private {};
@@ -99,6 +100,7 @@ private:
     std::unique_ptr<XcbMonitors> m_monitors;
     std::unique_ptr<XcbKeyboard> m_keyboard;
     std::unique_ptr<XcbStartup> m_startup;
+    std::unique_ptr<XcbWindowManager> m_manager;
     std::unique_ptr<XcbReadyWindows> m_ready;
     std::unique_ptr<Rgb[]> m_staging;
     XcbEventQueue m_queue;

@@ -2,15 +2,21 @@
 # A tour of the built program under the window manager of a desktop people
 # use, started once: the splash is managed and shown, centred; the main menu
 # covers the work area; the selection grid opens centred; a fighter page
-# closes by its close mark and by a close request; Minimize... leaves no
+# closes by its close mark, by a close request and by Escape; Minimize... leaves no
 # window on the desktop; the main menu restored from the task bar comes back
 # covering the work area; Exit to System ends the program with status 0 and
 # nothing said. Every window carries the desktop entry's WM_CLASS, and the
 # splash and the main menu an icon.
 #   desktop_tour.sh <grimveil-guide> openbox|xfwm4|icewm|kwin|mutter|xwayland
+#   desktop_tour.sh <grimveil-guide> i3|awesome|bspwm|dwm|spectrwm|xmonad|herbstluftwm|jwm|matchbox
 # xwayland is Weston's headless compositor with Xwayland and no other X
 # server. It has no input devices, so there the pointer's moves and clicks
 # and the close request are sent to the windows as events (x_send.py).
+# The second line's are tiling and light window managers, each with the
+# settings a new user has (a configuration written here where the manager
+# will not start usefully without one). They own no WM_S0, most tile, some
+# frame every window whatever it asks, and some cannot iconify: what each
+# decides for itself the tour follows (below), and says.
 set -euo pipefail
 guide=$1
 wm=$2
@@ -45,6 +51,16 @@ start_session_bus() {
   DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus.address")
 }
 
+# Whether the window manager speaks EWMH: xmonad, as installed, speaks ICCCM
+# alone. Without EWMH there is no wmctrl: a window is managed when the
+# manager has set its WM_STATE, and a close request is WM_DELETE_WINDOW.
+ewmh=$([[ $wm == xmonad ]] && echo no || echo yes)
+probe_has_state() {
+  local id
+  id=$(xdotool search --name '^grimveil-probe$' 2>/dev/null | head -n1)
+  [[ -n $id ]] && xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'window state: Normal'
+}
+
 # start_wm <command...>: returns once the window manager manages windows
 # from its event loop: a probe window is managed, then closed and unmanaged.
 start_wm() {
@@ -52,7 +68,7 @@ start_wm() {
   wm_pid=$!
   pids+=("$wm_pid")
   local deadline=$((SECONDS + 20))
-  until wmctrl -m >/dev/null 2>&1; do
+  until [[ $ewmh == no ]] || wmctrl -m >/dev/null 2>&1; do
     ((SECONDS < deadline)) || fail "$wm did not start: $(tail -n 20 "$work/wm.log")"
     kill -0 "$wm_pid" 2>/dev/null || fail "$wm ended: $(tail -n 20 "$work/wm.log")"
     sleep 0.05
@@ -60,11 +76,40 @@ start_wm() {
   xev -name grimveil-probe >/dev/null 2>&1 &
   local probe=$!
   pids+=("$probe")
-  poll 20 probe_managed || fail "$wm did not manage a probe window: $(wmctrl -l 2>&1) $(tail -n 20 "$work/wm.log")"
+  if [[ $ewmh == yes ]]; then
+    poll 20 probe_managed || fail "$wm did not manage a probe window: $(wmctrl -l 2>&1) $(tail -n 20 "$work/wm.log")"
+  else
+    poll 20 probe_has_state || fail "$wm did not manage a probe window: $(tail -n 20 "$work/wm.log")"
+  fi
   kill "$probe"
   wait "$probe" 2>/dev/null || true
   forget "$probe"
-  poll 10 probe_unmanaged || fail "$wm kept a closed probe window: $(wmctrl -l 2>&1)"
+  [[ $ewmh == no ]] || poll 10 probe_unmanaged || fail "$wm kept a closed probe window: $(wmctrl -l 2>&1)"
+}
+
+# What a new user's i3 reads once its first-start wizard is answered, without
+# the bar and the programs the shipped configuration starts.
+start_i3() {
+  printf 'font pango:monospace 8\n' >"$work/i3.config"
+  start_wm i3 -c "$work/i3.config"
+}
+# bspwm starts nothing and makes no desktop without its bspwmrc: the least
+# one, a desktop on the monitor.
+start_bspwm() {
+  mkdir -p "$HOME/.config/bspwm"
+  printf '#!/bin/sh\nbspc monitor -d one\n' >"$HOME/.config/bspwm/bspwmrc"
+  chmod +x "$HOME/.config/bspwm/bspwmrc"
+  start_wm bspwm
+}
+# herbstluftwm's shipped autostart sets its rules (dialogs and windows of a
+# fixed size float) one herbstclient call at a time, while windows are
+# already managed: waited for, run as it is, so that every window meets the
+# settled manager.
+start_herbstluftwm() {
+  printf '#!/bin/sh\n/etc/xdg/herbstluftwm/autostart\ntouch "%s"\n' "$work/hlwm.ready" >"$work/autostart"
+  chmod +x "$work/autostart"
+  start_wm herbstluftwm --autostart "$work/autostart"
+  poll 20 test -e "$work/hlwm.ready" || fail "herbstluftwm's autostart did not end: $(tail -n 20 "$work/wm.log")"
 }
 
 # Weston on no display, with Xwayland, whose display number only its log
@@ -86,6 +131,17 @@ case $wm in
   kwin) start_xvfb && start_session_bus && start_wm kwin_x11 ;;
   mutter) start_xvfb && start_session_bus && start_wm mutter --x11 --replace --sm-disable ;;
   xwayland) start_weston ;;
+  # awesome, herbstluftwm, spectrwm, jwm and matchbox read their shipped
+  # configurations; dwm and xmonad have theirs compiled in.
+  i3) start_xvfb && start_i3 ;;
+  awesome) start_xvfb && start_session_bus && start_wm awesome ;;
+  bspwm) start_xvfb && start_bspwm ;;
+  dwm) start_xvfb && start_wm dwm ;;
+  spectrwm) start_xvfb && start_wm spectrwm ;;
+  xmonad) start_xvfb && start_wm xmonad ;;
+  herbstluftwm) start_xvfb && start_herbstluftwm ;;
+  jwm) start_xvfb && start_wm jwm ;;
+  matchbox) start_xvfb && start_wm matchbox-window-manager ;;
   *) fail "unknown window manager '$wm'" ;;
 esac
 # Without a decoration plugin kwin frames nothing, and a decorated window
@@ -99,6 +155,29 @@ fi
 # are checked.
 placed=$([[ $wm == xwayland ]] && echo no || echo yes)
 where=$([[ $placed == no ]] && echo " (its size: Weston places it)" || true)
+# Where Weston has no input devices, the pointer is events sent to the windows.
+pointer=$([[ $wm == xwayland ]] && echo events || echo real)
+# What the tiling and light managers decide for themselves, which the tour
+# follows. `placed=size`: a window keeps its own size, floating where the
+# manager puts it, framed or not as it likes (i3 and bspwm frame it despite
+# the Motif hints, awesome and herbstluftwm add title bars, dwm and xmonad a
+# border; awesome and herbstluftwm place windows by their own rules). jwm and
+# matchbox do as the program asks.
+case $wm in
+  i3 | awesome | bspwm | dwm | spectrwm | xmonad | herbstluftwm)
+    placed=size
+    where=" (its own size: $wm places it)"
+    ;;
+esac
+# xmonad takes its border (1 pixel a side) out of a floating window's size
+# rather than adding it around: each window is 2 pixels narrower and lower
+# than it asked. The picture fits the given size only with the scaling of
+# the artwork to the window (another change); until then its right and
+# bottom pixel rows are cut.
+shrink=$([[ $wm == xmonad ]] && echo 2 || echo 0)
+# spectrwm and xmonad tile the main menu, which asks to cover the work area,
+# below spectrwm's bar and inside xmonad's border: there it covers the tile.
+main_tiled=$([[ $wm == spectrwm || $wm == xmonad ]] && echo yes || echo no)
 
 root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
 read -r _ _ display_width display_height < <(xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print 0, 0, w, h }')
@@ -171,16 +250,25 @@ describe() {
 }
 
 # at <id> <x y w h>: where the window is, undecorated: its frame no larger.
-# Under Weston, only its size.
+# Under Weston, only its size; under a manager that places windows itself,
+# only its size, less what that manager takes out of it.
 at() {
   if [[ $placed == yes ]]; then
     [[ $(absolute "$1") == "$2" && $(absolute "$(frame_of "$1")") == "$2" ]]
   else
-    [[ $(absolute "$1" | cut -d' ' -f3-) == "$(cut -d' ' -f3- <<<"$2")" ]]
+    local x y w h
+    read -r x y w h <<<"$2"
+    [[ $(absolute "$1" | cut -d' ' -f3-) == "$((w - shrink)) $((h - shrink))" ]]
   fi
 }
 # expect_at <id> <x y w h> <what>
-expect_at() { at "$1" "$2" || fail "$3 expected at $2 (size only: $([[ $placed == no ]] && echo yes || echo no)), undecorated: $(describe "$1")"; }
+expect_at() { at "$1" "$2" || fail "$3 expected at $2 (size only: $([[ $placed != yes ]] && echo yes || echo no), less $shrink), undecorated: $(describe "$1")"; }
+# inside <id>: the window wholly on the display, as a tile is.
+inside() {
+  local x y w h
+  read -r x y w h < <(absolute "$1")
+  ((x >= 0 && y >= 0 && x + w <= display_width && y + h <= display_height))
+}
 # identified <id> <what> [icon]: the desktop entry's class, and an icon if asked.
 identified() {
   local class icon
@@ -194,7 +282,7 @@ identified() {
 # The pointer: the real one, or under Weston events sent to the window.
 # point <id> <x> <y> and click <id> <x> <y>, relative to the window.
 point() {
-  if [[ $placed == yes ]]; then
+  if [[ $pointer == real ]]; then
     local x y _
     read -r x y _ < <(absolute "$1")
     xdotool mousemove $((x + $2)) $((y + $3))
@@ -203,17 +291,21 @@ point() {
   fi
 }
 click() {
-  if [[ $placed == yes ]]; then
+  if [[ $pointer == real ]]; then
     point "$@"
     xdotool click 1
   else
     python3 "$here/x_send.py" click "$1" "$2" "$3"
   fi
 }
-# A close request through the window manager (_NET_CLOSE_WINDOW), which
-# Weston's does not take: there, WM_DELETE_WINDOW itself.
+# A close request through the window manager (_NET_CLOSE_WINDOW), where it
+# takes one: not Weston's, dwm nor xmonad. There, WM_DELETE_WINDOW itself.
 close_request() {
-  if [[ $placed == yes ]]; then wmctrl -i -c "$1"; else python3 "$here/x_send.py" close "$1"; fi
+  if [[ $pointer == real ]] && xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_CLOSE_WINDOW; then
+    wmctrl -i -c "$1"
+  else
+    python3 "$here/x_send.py" close "$1"
+  fi
 }
 
 main_title="Interactive Grimveil v2"
@@ -241,9 +333,17 @@ poll 5 gone_for_good "$splash" || fail "the splash stayed: $(describe "$splash")
 poll 5 shown "$main" || fail "the main menu is not managed: $(describe "$main")"
 [[ $(work_area) == "$area_x $area_y $area_width $area_height" ]] \
   || fail "the work area changed under the program: $(work_area), was $area_x $area_y $area_width $area_height"
-expect_at "$main" "$cover" "the main menu"
-identified "$main" "the main menu" icon
-pass "$wm: the main menu covers the work area ($cover)$where, with its class and icon"
+if [[ $main_tiled == yes ]]; then
+  # Its tile, wherever that is, on the display; the same when restored.
+  inside "$main" || fail "the main menu's tile is off the display: $(describe "$main")"
+  cover=$(absolute "$main")
+  identified "$main" "the main menu" icon
+  pass "$wm: the main menu covers its tile ($cover), with its class and icon"
+else
+  expect_at "$main" "$cover" "the main menu"
+  identified "$main" "the main menu" icon
+  pass "$wm: the main menu covers the work area ($cover)$where, with its class and icon"
+fi
 
 # Character Moves: the grid comes centred through the notice.
 click "$main" 78 238
@@ -279,6 +379,17 @@ open_page
 close_request "$page"
 poll 5 gone_for_good "$page" || fail "a close request left the page: $(describe "$page")"
 pass "$wm: a fighter page opens centred$where and closes by its close mark and by a close request"
+# Escape, from the keyboard: the page opened has the focus, given by the
+# window manager (the program takes it itself only where none runs). Weston's
+# headless compositor has no keyboard.
+if [[ $pointer == real ]]; then
+  open_page
+  focused() { [[ $(xdotool getwindowfocus) == "$page" ]]; }
+  poll 5 focused || fail "the page opened has no focus: $(describe "$page"); the focus is on $(xdotool getwindowfocus)"
+  xdotool key Escape
+  poll 5 gone_for_good "$page" || fail "Escape left the page: $(describe "$page")"
+  pass "$wm: the page opened has the focus and closes by Escape"
+fi
 
 # Minimize...: the walk loads every screen in one go, the last secrets page
 # last, the notice before it; the grid's timer unloads the notice within
@@ -303,27 +414,37 @@ click "$main" 68 560
 poll 5 loaded "$last_of_walk" || missing "Minimize... did not load the last secrets page"
 poll 5 unloaded "$notice" || fail "the walk's notice stayed: $(search --name "^$notice\$" | tr '\n' ' ')"
 # Weston's window manager iconifies nothing: it ignores WM_CHANGE_STATE
-# (WM_STATE stays Normal). There the main menu stays, as a window with a
-# task-bar button is never withdrawn, with nothing to bring it back then;
-# every other window goes.
+# (WM_STATE stays Normal). Nor do i3, bspwm, dwm, spectrwm and xmonad, which
+# have no iconic state a client can ask for. There the main menu stays, as a
+# window with a task-bar button is never withdrawn, with nothing to bring it
+# back then; every other window goes.
 expected_left=
 [[ $wm == xwayland && $(wm_state "$main") == Normal ]] && expected_left=$main
+case $wm in i3 | bspwm | dwm | spectrwm | xmonad) expected_left=$main ;; esac
 left_as_expected() { [[ $(on_desktop | tr '\n' ' ') == "${expected_left:+$expected_left }" ]]; }
 if ! poll 2 left_as_expected; then
   for w in $(on_desktop); do echo "on the desktop: $(describe "$w")" >&2; done
   fail "windows left on the desktop after Minimize...${expected_left:+ (the main menu alone expected)}"
 fi
 if [[ -n $expected_left ]]; then
-  pass "$wm: after Minimize... only the main menu, which Weston does not iconify, is left on the desktop"
+  pass "$wm: after Minimize... only the main menu, which $wm does not iconify, is left on the desktop"
 else
   pass "$wm: after Minimize... no window is left on the desktop"
 fi
 
 # Restored from the task bar, the main menu covers the work area again.
-wmctrl -i -a "$main"
+# xmonad, without EWMH, has no task bar to restore from; it left the main
+# menu shown.
+[[ $ewmh == no ]] || wmctrl -i -a "$main"
 poll 5 shown "$main" || fail "the main menu was not restored: $(describe "$main")"
-poll 5 at "$main" "$cover" || expect_at "$main" "$cover" "the restored main menu"
-pass "$wm: the main menu restored from the task bar covers the work area$where"
+if [[ $main_tiled == yes ]]; then
+  same_tile() { [[ $(absolute "$main") == "$cover" ]]; }
+  poll 5 same_tile || fail "the restored main menu left its tile $cover: $(describe "$main")"
+  pass "$wm: the main menu restored covers its tile again"
+else
+  poll 5 at "$main" "$cover" || expect_at "$main" "$cover" "the restored main menu"
+  pass "$wm: the main menu restored from the task bar covers the work area$where"
+fi
 
 click "$main" 68 583
 ends_with_status_0 "$app_pid"

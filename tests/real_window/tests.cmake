@@ -19,6 +19,7 @@ grimveil_real_window_test(start_with_wm start_with_wm.sh ${GUIDE})
 grimveil_real_window_test(hidden_destroy hidden_destroy.sh ${GUIDE})
 grimveil_real_window_test(outside_resize outside_resize.sh ${GUIDE})
 grimveil_real_window_test(late_wm late_wm.sh ${GUIDE})
+grimveil_real_window_test(wm_signs wm_signs.sh ${GUIDE} $<TARGET_FILE:x_probe>)
 grimveil_real_window_test(monitors monitors.sh ${GUIDE})
 grimveil_real_window_test(desktop_geometry desktop_geometry.sh ${GUIDE} $<TARGET_FILE:x_probe>)
 # The window managers of the desktops people use, and Weston with Xwayland.
@@ -28,6 +29,11 @@ grimveil_real_window_test(desktop_icewm desktop_tour.sh ${GUIDE} icewm)
 grimveil_real_window_test(desktop_kwin desktop_tour.sh ${GUIDE} kwin)
 grimveil_real_window_test(desktop_mutter desktop_tour.sh ${GUIDE} mutter)
 grimveil_real_window_test(desktop_xwayland desktop_tour.sh ${GUIDE} xwayland)
+# The tiling and light window managers, each on its own display: ctest runs
+# them side by side.
+foreach(wm i3 awesome bspwm dwm spectrwm xmonad herbstluftwm jwm matchbox)
+  grimveil_real_window_test(desktop_${wm} desktop_tour.sh ${GUIDE} ${wm})
+endforeach()
 # Another client holding the pointer while it moves.
 add_executable(grab_pointer tests/real_window/grab_pointer.cpp)
 target_link_libraries(grab_pointer PRIVATE X11::X11)

@@ -19,6 +19,12 @@
 //                                      _NET_WM_STRUT_PARTIAL is the twelve
 //                                      comma-separated cardinals <strut>,
 //                                      prints its id, and keeps it until ended
+//   x_probe check-window               a window manager's EWMH sign and no more:
+//                                      a window naming itself in
+//                                      _NET_SUPPORTING_WM_CHECK, named so on the
+//                                      root; prints its id and keeps it until
+//                                      ended by a signal, which destroys it and
+//                                      leaves the root's property behind
 // Each waits at most 10 s for what it listens for, and fails without it.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -197,17 +203,30 @@ int dock(Display* display, char** place, const char* strut) {
     while (true) pause();
 }
 
+int check_window(Display* display) {
+    const Window root = DefaultRootWindow(display);
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    const Window window = XCreateSimpleWindow(display, root, -1, -1, 1, 1, 0, 0, 0);
+    const auto* self = reinterpret_cast<const unsigned char*>(&window);
+    XChangeProperty(display, window, check, XA_WINDOW, 32, PropModeReplace, self, 1);
+    XChangeProperty(display, root, check, XA_WINDOW, 32, PropModeReplace, self, 1);
+    XSync(display, False);
+    std::printf("0x%lx\n", window);
+    std::fflush(stdout);
+    for (;;) pause();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const std::string_view verb = argc > 1 ? argv[1] : "";
     const bool known = (verb == "flash" && argc == 2) || (verb == "property" && argc == 5) ||
                        (verb == "ping" && argc == 4) || (verb == "startup" && argc == 3) ||
-                       (verb == "dock" && argc == 7);
+                       (verb == "dock" && argc == 7) || (verb == "check-window" && argc == 2);
     if (!known) {
         std::fprintf(stderr,
                      "usage: x_probe flash | property <window> <name> <file> | ping <window> <timestamp> | "
-                     "startup <file> | dock <x> <y> <w> <h> <strut>\n");
+                     "startup <file> | dock <x> <y> <w> <h> <strut> | check-window\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -223,6 +242,7 @@ int main(int argc, char** argv) {
         status = ping(display, Window(std::strtoul(argv[2], nullptr, 0)), std::strtoul(argv[3], nullptr, 0));
     if (verb == "startup") status = startup(display, argv[2]);
     if (verb == "dock") status = dock(display, argv + 2, argv[6]);
+    if (verb == "check-window") status = check_window(display);
     XCloseDisplay(display);
     return status;
 }
