@@ -107,13 +107,14 @@ std::vector<std::uint32_t> cardinals(xcb_connection_t* c, unsigned asked) {
 XcbMonitors::XcbMonitors(xcb_connection_t* c, std::uint32_t root, const XcbAtoms& atoms)
     : m_connection(c)
     , m_root(root)
-    , m_atoms(atoms) {}
+    , m_atoms(atoms)
+    , m_root_events(kRootEvents) {}
 
 XcbMonitors::Questions XcbMonitors::start(bool has_randr) {
     xcb_connection_t* c = m_connection;
     // Told of every change of the display: its monitors and modes, and the
     // work area panels leave free.
-    xcb_change_window_attributes(c, m_root, XCB_CW_EVENT_MASK, &kRootEvents);
+    xcb_change_window_attributes(c, m_root, XCB_CW_EVENT_MASK, &m_root_events);
     if (has_randr) {
         // The server takes requests in order: the monitors asked after the
         // version are answered at that version.
@@ -286,9 +287,8 @@ std::vector<Strut> XcbMonitors::read_struts(unsigned tree, Size root) {
 void XcbMonitors::follow_docks(bool follow) {
     if (follow == m_follow_docks) return;
     m_follow_docks = follow;
-    const std::uint32_t root_events = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE |
-                                      (follow ? XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY : 0);
-    xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &root_events);
+    m_root_events = kRootEvents | (follow ? XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY : 0);
+    xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &m_root_events);
 }
 
 } // namespace gv

@@ -85,6 +85,9 @@ public:
     // Whether the work area is made from docks' struts, and so changes when
     // a window comes, goes or sets a strut.
     bool follows_docks() const { return m_follow_docks; }
+    // The events selected on the root now: whoever changes the root's mask
+    // for a moment sets exactly these again.
+    const std::uint32_t& root_events() const { return m_root_events; }
 
 private:
     Questions ask(bool monitors) const;
@@ -99,6 +102,7 @@ private:
     bool m_use_monitors { false }; // RandR 1.5 reports monitors
     std::uint8_t m_first_event { 0 };
     bool m_follow_docks { false };
+    std::uint32_t m_root_events;
 };
 
 } // namespace gv

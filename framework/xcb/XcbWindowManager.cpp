@@ -39,10 +39,10 @@ bool XcbWindowManager::ask() {
     const auto check_asked =
         xcb_get_property(c, 0, m_root, m_atoms._NET_SUPPORTING_WM_CHECK, XCB_ATOM_WINDOW, 0, 1);
     xcb_grab_server(c);
-    const std::uint32_t redirect = kRootEvents | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT;
+    const std::uint32_t redirect = m_root_events | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT;
     const auto redirect_tried = xcb_change_window_attributes_checked(c, m_root, XCB_CW_EVENT_MASK, &redirect);
     // Given up at once; where it was refused this changes nothing.
-    xcb_change_window_attributes(c, m_root, XCB_CW_EVENT_MASK, &kRootEvents);
+    xcb_change_window_attributes(c, m_root, XCB_CW_EVENT_MASK, &m_root_events);
     xcb_ungrab_server(c);
     // Asked last: its answer says the server is past the others, and the
     // redirect's outcome is known without a round trip of its own.

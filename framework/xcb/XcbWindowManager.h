@@ -14,8 +14,9 @@ struct XcbAtoms;
 struct XcbContext;
 
 // The events the layer selects on the root: its changes of size and of
-// properties. The probe for a window manager adds the redirect to them for a
-// moment, then sets exactly these again.
+// properties, and the coming and going of windows while docks' struts make
+// the work area. The probe for a window manager adds the redirect to them for
+// a moment, then sets the mask the root had again.
 constexpr std::uint32_t kRootEvents = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
 
 // Whether a window manager runs. Not every one owns ICCCM's WM_S selection
@@ -30,11 +31,14 @@ constexpr std::uint32_t kRootEvents = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVEN
 // asked again each time.
 class XcbWindowManager {
 public:
-    XcbWindowManager(xcb_connection_t* c, std::uint32_t root, const XcbAtoms& atoms, std::uint32_t selection)
+    // `root_events` is the mask the root has now, kept by whoever changes it.
+    XcbWindowManager(xcb_connection_t* c, std::uint32_t root, const XcbAtoms& atoms, std::uint32_t selection,
+                     const std::uint32_t& root_events)
         : m_c(c)
         , m_root(root)
         , m_atoms(atoms)
-        , m_selection(selection) {}
+        , m_selection(selection)
+        , m_root_events(root_events) {}
 
     bool runs();
 
@@ -52,6 +56,7 @@ private:
     std::uint32_t m_root;
     const XcbAtoms& m_atoms;
     std::uint32_t m_selection;
+    const std::uint32_t& m_root_events;
     std::optional<bool> m_answer;  // as last asked, while nothing said otherwise
     std::uint32_t m_watched { 0 }; // whose end says the manager may have gone
 };

@@ -132,7 +132,9 @@ Status XcbWindowSystem::set_up(int screen_number, Size largest_artwork) {
         wm_selection = reply->atom;
         std::free(reply);
     }
-    m_manager = std::make_unique<XcbWindowManager>(c, m_ctx.root, *m_atoms, wm_selection);
+    m_monitors = std::make_unique<XcbMonitors>(c, m_ctx.root, *m_atoms);
+    m_manager =
+        std::make_unique<XcbWindowManager>(c, m_ctx.root, *m_atoms, wm_selection, m_monitors->root_events());
     m_ctx.manager = m_manager.get();
     // One graphics context serves every window: all are of one depth.
     const xcb_pixmap_t scratch = xcb_generate_id(c);
@@ -150,7 +152,6 @@ Status XcbWindowSystem::set_up(int screen_number, Size largest_artwork) {
     if (randr && randr->present) m_ctx.extensions.randr_first_error = randr->first_error;
     if (shm && shm->present) m_ctx.extensions.shm_major = shm->major_opcode;
     if (shm && shm->present) m_ctx.extensions.shm_first_error = shm->first_error;
-    m_monitors = std::make_unique<XcbMonitors>(c, m_ctx.root, *m_atoms);
     const XcbMonitors::Questions geometry_asked = m_monitors->start(randr && randr->present);
     m_ctx.geometry = m_monitors->answer_start(geometry_asked);
     m_keyboard->read(keyboard_asked);

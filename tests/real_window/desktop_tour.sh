@@ -87,11 +87,23 @@ start_wm() {
   [[ $ewmh == no ]] || poll 10 probe_unmanaged || fail "$wm kept a closed probe window: $(wmctrl -l 2>&1)"
 }
 
+# Whether a window shown has a dock's strut.
+struts_published() {
+  local w
+  for w in $(xwininfo -root -tree | awk '/^ +0x/ { print $1 }'); do
+    xprop -id "$w" _NET_WM_STRUT_PARTIAL 2>/dev/null | grep -q ' = ' &&
+      xwininfo -id "$w" 2>/dev/null | grep -q 'Map State: IsViewable' && return 0
+  done
+  return 1
+}
 # What a new user's i3 reads once its first-start wizard is answered, without
-# the bar and the programs the shipped configuration starts.
+# the programs the shipped configuration starts. i3 still starts its bar,
+# which publishes no work area, only its strut: the tour waits for it, so
+# that the work area it expects is the one the guide meets.
 start_i3() {
   printf 'font pango:monospace 8\n' >"$work/i3.config"
   start_wm i3 -c "$work/i3.config"
+  poll 10 struts_published || fail "i3 started no bar with a strut: $(xwininfo -root -tree 2>&1 | tail -n 20)"
 }
 # bspwm starts nothing and makes no desktop without its bspwmrc: the least
 # one, a desktop on the monitor.
@@ -187,7 +199,20 @@ work_area() {
   desktop=$(xprop -root _NET_CURRENT_DESKTOP | sed -n 's/.* = //p')
   areas=$(xprop -root _NET_WORKAREA | sed -n 's/.* = //p' | tr -d ,)
   if [[ -z $areas ]]; then
-    echo "0 0 $display_width $display_height"
+    # None published: the display less what docks reserve along its edges.
+    local left=0 right=0 top=0 bottom=0 w strut
+    for w in $(xwininfo -root -tree | awk '/^ +0x/ { print $1 }'); do
+      xwininfo -id "$w" 2>/dev/null | grep -q 'Map State: IsViewable' || continue
+      strut=$(xprop -id "$w" _NET_WM_STRUT_PARTIAL 2>/dev/null | sed -n 's/.* = //p' | tr -d ,)
+      [[ -n $strut ]] || strut=$(xprop -id "$w" _NET_WM_STRUT 2>/dev/null | sed -n 's/.* = //p' | tr -d ,)
+      [[ -n $strut ]] || continue
+      read -ra strut <<<"$strut"
+      ((strut[0] > left)) && left=${strut[0]}
+      ((strut[1] > right)) && right=${strut[1]}
+      ((strut[2] > top)) && top=${strut[2]}
+      ((strut[3] > bottom)) && bottom=${strut[3]}
+    done
+    echo "$left $top $((display_width - left - right)) $((display_height - top - bottom))"
   else
     read -ra areas <<<"$areas"
     local at=$((4 * ${desktop:-0}))
