@@ -98,9 +98,10 @@ private:
     int m_read { -1 };
 };
 
+// Said to whoever runs the installed program: what they can do about it.
 std::string no_display(const std::string& why) {
     return "no display to open windows on (" + why +
-           "); 'make snapshots' renders the screens to PNG files without one";
+           "); start it from a graphical desktop session, or set DISPLAY to a running X server's display";
 }
 
 } // namespace

@@ -190,14 +190,15 @@ check() {
 }
 
 name=grimveil-guide
-snapshots="'make snapshots' renders the screens to PNG files without one"
+# What a user of the installed program can do about it: no Makefile there.
+what_to_do="start it from a graphical desktop session, or set DISPLAY to a running X server's display"
 silent_env="-u WAYLAND_DISPLAY DISPLAY=:$silent"
 while IFS='|' read -r what signal window expected environment; do
   read -r -a environment <<<"$environment"
   check "$what" "$signal" "$window" "$expected" "${environment[@]}"
 done <<EOF
-DISPLAY unset|-|0-3000|$name: no display to open windows on (DISPLAY is not set); $snapshots|-u DISPLAY -u WAYLAND_DISPLAY
-DISPLAY naming no server|-|0-3000|$name: no display to open windows on (no X server at DISPLAY=:$nothing); $snapshots|-u WAYLAND_DISPLAY DISPLAY=:$nothing
+DISPLAY unset|-|0-3000|$name: no display to open windows on (DISPLAY is not set); $what_to_do|-u DISPLAY -u WAYLAND_DISPLAY
+DISPLAY naming no server|-|0-3000|$name: no display to open windows on (no X server at DISPLAY=:$nothing); $what_to_do|-u WAYLAND_DISPLAY DISPLAY=:$nothing
 a cookie the server does not know|-|0-3000|$name: the X server at DISPLAY=:$refusing refused the connection: Invalid MIT-MAGIC-COOKIE-1 key|-u WAYLAND_DISPLAY DISPLAY=:$refusing XAUTHORITY=$work/other.auth
 no cookie for a server that wants one|-|0-3000|$name: the X server at DISPLAY=:$refusing refused the connection: Authorization required, but no authorization protocol specified|-u WAYLAND_DISPLAY DISPLAY=:$refusing XAUTHORITY=$work/no.auth
 SIGTERM while a server says nothing|TERM|0-1000||$silent_env
