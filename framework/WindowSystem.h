@@ -45,8 +45,10 @@
 // it takes its platform window away. The WindowEvents given to create_window
 // outlive the window. What a request points at (the icon) is read during the
 // call alone: a layer copies what it keeps. The picture given to present is
-// read during the call alone; canvas memory stays valid until the next call
-// of canvas or the window's end.
+// read during the call alone, but for canvas memory, which the window system
+// may go on reading after present returns: it stays valid until the next
+// call of canvas or the window's end, and is written only after canvas or
+// ready_canvas has returned.
 
 #include "Bitmap.h"
 #include "DesktopGeometry.h"
@@ -125,6 +127,10 @@ public:
     // Null (the default) when the layer has none; the screen then paints
     // into memory of its own.
     virtual Rgb* canvas(Size) { return nullptr; }
+    // Returns once the canvas may be written again: the window system may
+    // still be reading the picture last presented from it. Does nothing by
+    // default, for a layer that reads it during present alone.
+    virtual void ready_canvas() {}
     // Puts the changed rectangles of the window's picture on screen.
     virtual Status present(const Bitmap&, std::span<const Rect> changed) = 0;
 };

@@ -1,6 +1,7 @@
 #include "XcbMonitors.h"
 
 #include "XcbAtoms.h"
+#include "XcbReply.h"
 
 #include <xcb/randr.h>
 #include <xcb/xcb.h>
@@ -30,12 +31,11 @@ namespace {
 
 std::vector<std::uint32_t> cardinals(xcb_connection_t* c, unsigned asked) {
     std::vector<std::uint32_t> values;
-    if (xcb_get_property_reply_t* reply = xcb_get_property_reply(c, { asked }, nullptr)) {
+    if (const auto reply = await<xcb_get_property_reply_t>(c, xcb_get_property_cookie_t { asked })) {
         if (reply->format == 32) {
-            const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
-            values.assign(data, data + xcb_get_property_value_length(reply) / 4);
+            const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+            values.assign(data, data + xcb_get_property_value_length(reply.get()) / 4);
         }
-        std::free(reply);
     }
     return values;
 }
@@ -68,11 +68,9 @@ XcbMonitors::Questions XcbMonitors::start(bool has_randr) {
 
 DesktopGeometry XcbMonitors::answer_start(const Questions& asked) {
     if (m_version_asked) {
-        if (xcb_randr_query_version_reply_t* version =
-                xcb_randr_query_version_reply(m_connection, { *m_version_asked }, nullptr)) {
+        if (const auto version = await<xcb_randr_query_version_reply_t>(
+                m_connection, xcb_randr_query_version_cookie_t { *m_version_asked }))
             m_use_monitors = version->major_version > 1 || version->minor_version >= 5;
-            std::free(version);
-        }
     }
     return answer(asked);
 }
@@ -99,22 +97,20 @@ XcbMonitors::Questions XcbMonitors::ask(bool monitors) const {
 DesktopGeometry XcbMonitors::answer(const Questions& q) const {
     xcb_connection_t* c = m_connection;
     Size display { 800, 600 };
-    if (xcb_get_geometry_reply_t* root = xcb_get_geometry_reply(c, { q.root }, nullptr)) {
+    if (const auto root = await<xcb_get_geometry_reply_t>(c, xcb_get_geometry_cookie_t { q.root }))
         display = { root->width, root->height };
-        std::free(root);
-    }
     std::vector<RandrMonitor> monitors;
     if (q.monitors) {
         xcb_generic_error_t* error = nullptr;
-        xcb_randr_get_monitors_reply_t* reply = xcb_randr_get_monitors_reply(c, { *q.monitors }, &error);
+        const auto reply =
+            await<xcb_randr_get_monitors_reply_t>(c, xcb_randr_get_monitors_cookie_t { *q.monitors }, &error);
         std::free(error);
         if (reply && m_use_monitors) {
-            for (auto it = xcb_randr_get_monitors_monitors_iterator(reply); it.rem;
+            for (auto it = xcb_randr_get_monitors_monitors_iterator(reply.get()); it.rem;
                  xcb_randr_monitor_info_next(&it))
                 monitors.push_back(
                     { it.data->x, it.data->y, it.data->width, it.data->height, it.data->primary != 0 });
         }
-        std::free(reply);
     }
     return desktop_from_answers(display, monitors, cardinals(c, q.work_area), cardinals(c, q.desktop));
 }

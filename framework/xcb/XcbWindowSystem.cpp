@@ -8,6 +8,7 @@
 #include "XcbKeyboard.h"
 #include "XcbMonitors.h"
 #include "XcbReadyWindows.h"
+#include "XcbReply.h"
 #include "XcbSharedMemory.h"
 #include "XcbStartup.h"
 #include "XcbWindow.h"
@@ -53,12 +54,10 @@ std::optional<xcb_visualid_t> find_visual(const xcb_setup_t* setup, const xcb_sc
 }
 
 std::string property_text(xcb_connection_t* c, xcb_get_property_cookie_t asked) {
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(c, asked, nullptr);
+    const auto reply = await<xcb_get_property_reply_t>(c, asked);
     if (!reply) return {};
-    std::string text(static_cast<const char*>(xcb_get_property_value(reply)),
-                     std::size_t(xcb_get_property_value_length(reply)));
-    std::free(reply);
-    return text;
+    return std::string(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                       std::size_t(xcb_get_property_value_length(reply.get())));
 }
 
 } // namespace
@@ -92,6 +91,10 @@ XcbWindowSystem::~XcbWindowSystem() {
 }
 
 Status XcbWindowSystem::set_up(int screen_number, Size largest_artwork) {
+    // The start waits on the server throughout, xcb itself at places (the
+    // extensions' presence, the largest request's length, which even its
+    // prefetch waits for), so all of it has the waits' deadline.
+    XcbServerWait waiting;
     xcb_connection_t* c = m_ctx.connection;
     const xcb_setup_t* setup = xcb_get_setup(c);
     const char* display_variable = std::getenv("DISPLAY");
@@ -126,20 +129,18 @@ Status XcbWindowSystem::set_up(int screen_number, Size largest_artwork) {
     if (!atoms) return Status::failure("the X server at DISPLAY=" + display_name + " closed the connection");
     m_atoms = std::make_unique<XcbAtoms>(*atoms);
     m_ctx.atoms = m_atoms.get();
-    if (xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, selection_asked, nullptr)) {
+    if (const auto reply = await<xcb_intern_atom_reply_t>(c, selection_asked))
         m_ctx.wm_selection = reply->atom;
-        std::free(reply);
-    }
     // One graphics context serves every window: all are of one depth.
     const xcb_pixmap_t scratch = xcb_generate_id(c);
     xcb_create_pixmap(c, 24, scratch, m_ctx.root, 1, 1);
     m_ctx.gc = xcb_generate_id(c);
     xcb_create_gc(c, m_ctx.gc, scratch, 0, nullptr);
     xcb_free_pixmap(c, scratch);
-    m_ctx.max_request_bytes = xcb_get_maximum_request_length(c) * 4;
     m_staging = std::make_unique_for_overwrite<Rgb[]>(kStagingPixels);
     m_ctx.staging = m_staging.get();
     m_ctx.staging_pixels = kStagingPixels;
+    m_ctx.max_request_bytes = xcb_get_maximum_request_length(c) * 4;
     const xcb_query_extension_reply_t* randr = xcb_get_extension_data(c, &xcb_randr_id);
     const xcb_query_extension_reply_t* shm = xcb_get_extension_data(c, &xcb_shm_id);
     if (randr && randr->present) m_ctx.extensions.randr_major = randr->major_opcode;
@@ -153,7 +154,8 @@ Status XcbWindowSystem::set_up(int screen_number, Size largest_artwork) {
     // Said once to whoever launched us, at the first window on screen.
     *m_startup = XcbStartup::from_environment();
     if (shm && shm->present)
-        m_shared = std::make_unique<XcbSharedMemory>(c, m_ctx.root, m_ctx.visual == screen->root_visual);
+        m_shared = std::make_unique<XcbSharedMemory>(c, m_ctx.root, m_ctx.visual == screen->root_visual,
+                                                     shm->first_event);
     m_ctx.shared = m_shared.get();
     const char* gdk = std::getenv("GDK_SCALE");
     m_ctx.scale = desktop_scale(gdk ? gdk : "", xft_dpi(property_text(c, resources_asked)), m_ctx.geometry,

@@ -9,8 +9,9 @@
 // through memory shared with the server (MIT-SHM) or plain requests where it
 // offers none, the desktop's whole-number scale, a wait on the connection
 // and the next deadline to the millisecond, startup notification, X errors
-// named and told to the window whose request caused them, and SIGINT/SIGTERM
-// as a request to end.
+// named and told to the window whose request caused them, SIGINT/SIGTERM as
+// a request to end, and a deadline on every wait for the server
+// (XcbReply.h).
 // Not implemented: text input (only the keys the screens bind are read),
 // other visuals than 24-bit true colour.
 //

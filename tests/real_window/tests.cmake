@@ -9,6 +9,10 @@ grimveil_real_window_test(real_window_manager window_manager.sh ${GUIDE} $<TARGE
 grimveil_real_window_test(no_display no_display.sh ${GUIDE})
 grimveil_real_window_test(outside_destroy outside_destroy.sh ${GUIDE} $<TARGET_FILE:xpixel>)
 grimveil_real_window_test(display_lost display_lost.sh ${GUIDE})
+# The server stopped under the program, at three moments: each waits the real 10 s.
+foreach(moment startup splash handover)
+  grimveil_real_window_test(stalled_server_${moment} stalled_server.sh ${GUIDE} ${moment})
+endforeach()
 grimveil_real_window_test(scaled_desktop scaled.sh ${GUIDE} $<TARGET_FILE:xpixel> $<TARGET_FILE:page_facts>)
 grimveil_real_window_test(scaled_desktop_no_shm scaled.sh ${GUIDE} $<TARGET_FILE:xpixel> $<TARGET_FILE:page_facts> no-shm)
 grimveil_real_window_test(no_children no_children.sh ${GUIDE})
