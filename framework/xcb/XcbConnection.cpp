@@ -205,8 +205,6 @@ int g_server_waits = 0;
 XcbServerWait::XcbServerWait() {
     if (g_server_waits++ > 0) return;
     g_end_at_once = 1;
-    // Asked for before the wait began, it is not put off by the wait.
-    if (g_quit_requested) _exit(0);
     alarm(kConnectSeconds);
     sigset_t quit_signals;
     sigemptyset(&quit_signals);

@@ -78,13 +78,15 @@ XcbWindowSystem::XcbWindowSystem(Private, xcb_connection_t* connection, std::str
     m_ctx.stack = &m_windows;
     m_ctx.ours = &m_ours;
     m_ctx.log = &m_log;
-    m_startup = std::make_unique<XcbStartup>();
+    // Taken at once: every end from here on tells the launcher (end_launch).
+    m_startup = std::make_unique<XcbStartup>(XcbStartup::from_environment());
     m_ctx.startup = m_startup.get();
     m_keyboard = std::make_unique<XcbKeyboard>(connection);
     m_ready = std::make_unique<XcbReadyWindows>(m_ctx);
 }
 
 XcbWindowSystem::~XcbWindowSystem() {
+    end_launch();
     m_ready.reset();
     m_shared.reset();
     xcb_disconnect(m_ctx.connection);
@@ -103,11 +105,11 @@ Status XcbWindowSystem::set_up(int screen_number, Size largest_artwork) {
     xcb_screen_iterator_t screens = xcb_setup_roots_iterator(setup);
     for (int i = 0; i < screen_number && screens.rem; ++i) xcb_screen_next(&screens);
     const xcb_screen_t* screen = screens.data;
+    m_ctx.root = screen->root;
     const auto visual = find_visual(setup, screen);
     if (!visual)
         return Status::failure("the display at DISPLAY=" + display_name +
                                " has no 24-bit true-colour visual");
-    m_ctx.root = screen->root;
     m_ctx.visual = *visual;
     if (m_ctx.visual != screen->root_visual) {
         m_ctx.colormap = xcb_generate_id(c);
@@ -151,8 +153,6 @@ Status XcbWindowSystem::set_up(int screen_number, Size largest_artwork) {
     const XcbMonitors::Questions geometry_asked = m_monitors->start(randr && randr->present);
     m_ctx.geometry = m_monitors->answer_start(geometry_asked);
     m_keyboard->read(keyboard_asked);
-    // Said once to whoever launched us, at the first window on screen.
-    *m_startup = XcbStartup::from_environment();
     if (shm && shm->present)
         m_shared = std::make_unique<XcbSharedMemory>(c, m_ctx.root, m_ctx.visual == screen->root_visual,
                                                      shm->first_event);
@@ -163,6 +163,27 @@ Status XcbWindowSystem::set_up(int screen_number, Size largest_artwork) {
     if (xcb_connection_has_error(c))
         return Status::failure("the X server at DISPLAY=" + display_name + " closed the connection");
     return Status::ok();
+}
+
+// The launch is over however the program ends, once connected: a start that
+// fails must not leave the launcher showing a busy cursor until its own
+// time-out. Usually said already, at the first window on screen; otherwise
+// from a window of its own, made for the message.
+void XcbWindowSystem::end_launch() {
+    xcb_connection_t* c = m_ctx.connection;
+    if (m_startup->id().empty() || xcb_connection_has_error(c) || m_ctx.root == 0) return;
+    XcbServerWait waiting;
+    std::optional<XcbAtoms> interned;
+    if (!m_atoms) interned = XcbAtoms::intern(c);
+    const XcbAtoms* atoms = m_atoms ? m_atoms.get() : interned ? &*interned : nullptr;
+    if (!atoms) return;
+    const xcb_window_t sender = xcb_generate_id(c);
+    if (sender == ~xcb_window_t(0)) return;
+    xcb_create_window(c, 0, sender, m_ctx.root, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    m_startup->complete(c, *atoms, m_ctx.root, sender);
+    // Waited for: a server may drop what a client sent just before it hung up.
+    await_processed(c, xcb_destroy_window(c, sender).sequence);
 }
 
 DesktopGeometry XcbWindowSystem::geometry() const {

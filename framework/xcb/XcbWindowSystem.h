@@ -8,10 +8,10 @@
 // minimising and restoring (WM_CHANGE_STATE, WM_STATE), pictures put
 // through memory shared with the server (MIT-SHM) or plain requests where it
 // offers none, the desktop's whole-number scale, a wait on the connection
-// and the next deadline to the millisecond, startup notification, X errors
-// named and told to the window whose request caused them, SIGINT/SIGTERM as
-// a request to end, and a deadline on every wait for the server
-// (XcbReply.h).
+// and the next deadline to the millisecond, startup notification (its end
+// said on every end once connected), X errors named and told to the window
+// whose request caused them, SIGINT/SIGTERM as a request to end, and a
+// deadline on every wait for the server (XcbReply.h).
 // Not implemented: text input (only the keys the screens bind are read),
 // other visuals than 24-bit true colour.
 //
@@ -87,6 +87,7 @@ private:
     void dispatch(void* event);
     void dispatch_error(const void* error);
     void refresh_geometry();
+    void end_launch();
 
     XcbContext m_ctx;
     std::unique_ptr<XcbAtoms> m_atoms;

@@ -36,6 +36,7 @@ add_executable(grab_pointer tests/real_window/grab_pointer.cpp)
 target_link_libraries(grab_pointer PRIVATE X11::X11)
 grimveil_real_window_test(grab_click grab_click.sh ${GUIDE} $<TARGET_FILE:grab_pointer>)
 grimveil_real_window_test(keys keys.sh ${GUIDE} $<TARGET_FILE:x_probe>)
+grimveil_real_window_test(failed_start_launch failed_start_launch.sh ${GUIDE} $<TARGET_FILE:x_probe>)
 grimveil_real_window_test(desktop_messages desktop_messages.sh ${GUIDE} $<TARGET_FILE:x_probe> $<TARGET_FILE:page_facts>)
 # The window-system contract's table, as the headless tests run it, against
 # the platform's own layer.
