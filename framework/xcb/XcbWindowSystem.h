@@ -21,7 +21,8 @@
 //
 // Where each part lives: XcbWindowSystem.cpp opens the layer and makes
 // windows, XcbEvents.cpp dispatches what the server sends, XcbWait.cpp
-// waits; XcbConnection, XcbAtoms, XcbMonitors, XcbKeyboard,
+// waits, and XcbReply.h is the one way to wait for the server's answer;
+// XcbConnection, XcbAtoms, XcbMonitors, XcbKeyboard,
 // XcbSharedMemory, XcbWindow, XcbCreateWindow, XcbReadyWindows and
 // XcbStartup hold one concern each, and XcbProperties, XcbPlacement and
 // XcbErrors the pure decisions.
