@@ -5,9 +5,12 @@
 # line that the server did not answer within 10 s and ends with status 1;
 # SIGTERM or SIGINT during the stall end it at once with status 0, silently.
 # Each case waits the real 10 s: the deadline cannot be set from outside.
-#   stalled_server.sh <grimveil-guide> startup|splash|handover
+# With no-shm the server offers no shared memory, and the hand-over's
+# picture goes in requests larger than the socket holds: the program then
+# waits on a write, not a reply.
+#   stalled_server.sh <grimveil-guide> startup|splash|handover [no-shm]
 set -euo pipefail
-guide=$1 when=$2
+guide=$1 when=$2 shm=${3:-}
 here=$(dirname "$0")
 # shellcheck source=xvfb.sh
 source "$here/xvfb.sh"
@@ -81,7 +84,7 @@ server_stopped() { [[ $(ps -o stat= -p "$xvfb_pid") == T* ]]; }
 stall() {
   local signal=$1 started status=0 took
   rm -f "$work/relay"
-  start_xvfb
+  if [[ $shm == no-shm ]]; then start_xvfb 1024x768 -extension MIT-SHM; else start_xvfb; fi
   xvfb_pid=${pids[-1]}
   stopped+=("$xvfb_pid")
   [[ $when != startup ]] || start_relay
@@ -93,8 +96,10 @@ stall() {
     startup) poll 10 server_stopped || fail "the relay never stopped the server: $(state_of "$pid")" ;;
     splash | handover)
       poll 20 has_window "Orvelle Created" || fail "no splash: $(program_report "$pid")"
-      # Letters come every 500 ms from the splash's load; the main menu 5500 ms after it.
-      [[ $when == splash ]] && sleep 1.2 || sleep 5.2
+      # Letters come every 500 ms from the splash's load, the last at
+      # 3500 ms; the main menu 5500 ms after it. The splash is seen a little
+      # after its load: the hand-over's stop leaves it room.
+      [[ $when == splash ]] && sleep 1.2 || sleep 4.5
       kill -STOP "$xvfb_pid"
       ;;
   esac
