@@ -17,7 +17,12 @@ source "$here/xvfb.sh"
 name=grimveil-guide
 stopped=()
 # A stopped server ignores SIGTERM until it is let go on.
-trap 'for s in "${stopped[@]}"; do kill -CONT "$s" 2>/dev/null || true; done; cleanup' EXIT
+let_go_and_clean_up() {
+  local s
+  for s in "${stopped[@]}"; do kill -CONT "$s" 2>/dev/null || true; done
+  cleanup
+}
+trap let_go_and_clean_up EXIT
 
 # What the program is doing, without asking the stopped server.
 state_of() {
@@ -75,7 +80,9 @@ while True:
 EOF
   pids+=($!)
   poll 10 test -s "$work/relay" || fail "the relay did not start: $(cat "$work/relay.err")"
-  export DISPLAY="127.0.0.1:$(cat "$work/relay")"
+  local number
+  number=$(cat "$work/relay")
+  export DISPLAY="127.0.0.1:$number"
 }
 
 server_stopped() { [[ $(ps -o stat= -p "$xvfb_pid") == T* ]]; }
@@ -99,7 +106,7 @@ stall() {
       # Letters come every 500 ms from the splash's load, the last at
       # 3500 ms; the main menu 5500 ms after it. The splash is seen a little
       # after its load: the hand-over's stop leaves it room.
-      [[ $when == splash ]] && sleep 1.2 || sleep 4.5
+      if [[ $when == splash ]]; then sleep 1.2; else sleep 4.5; fi
       kill -STOP "$xvfb_pid"
       ;;
   esac
