@@ -4,6 +4,7 @@
 # over to the main menu. Whatever it then waits on, the program says in one
 # line that the server did not answer within 10 s and ends with status 1;
 # SIGTERM or SIGINT during the stall end it at once with status 0, silently.
+# A stall shorter than that is waited out.
 # Each case waits the real 10 s: the deadline cannot be set from outside.
 # With no-shm the server offers no shared memory, and the hand-over's
 # picture goes in requests larger than the socket holds: the program then
@@ -133,9 +134,32 @@ stall() {
   kill -CONT "$xvfb_pid"
 }
 
+# A stall shorter than the deadline is waited out: the program goes on to
+# the main menu, silently.
+brief_stall() {
+  start_xvfb
+  xvfb_pid=${pids[-1]}
+  stopped+=("$xvfb_pid")
+  "$guide" </dev/null 2>"$work/guide.err" &
+  local pid=$!
+  pids+=("$pid")
+  poll 20 has_window "Orvelle Created" || fail "no splash: $(program_report "$pid")"
+  sleep 1.2
+  kill -STOP "$xvfb_pid"
+  poll 10 waits_on_server "$pid" || fail "brief stall: never waited on the stopped server: $(state_of "$pid")"
+  sleep 2
+  kill -CONT "$xvfb_pid"
+  poll 20 has_window "Interactive Grimveil v2" || fail "no main menu after a 2 s stall: $(program_report "$pid")"
+  [[ ! -s $work/guide.err ]] || fail "said after a 2 s stall: $(cat "$work/guide.err")"
+  pass "a 2 s stall in the splash is waited out: the main menu came"
+}
+
 case $when in
   startup) stall TERM ;;
-  splash) stall INT ;;
+  splash)
+    brief_stall
+    stall INT
+    ;;
   handover) stall TERM ;;
   *) fail "no such moment: $when" ;;
 esac
