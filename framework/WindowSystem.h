@@ -25,7 +25,11 @@
 // refuses only later (X reports errors after the call that caused them) is
 // delivered from a wait as `window_error` on the window it concerns, named
 // after the request; one that concerns no window the layer says in one line
-// on stderr. Nothing is retried in a loop: a refusal is an answer.
+// on stderr. Nothing is retried in a loop: a refusal is an answer. A
+// window system that stops answering while a call waits on it is no
+// refusal: the layer bounds every such wait and, past its deadline, ends
+// the program itself with one line and status 1; a request to end (SIGINT,
+// SIGTERM) heard during such a wait ends it at once with status 0.
 //
 // Idle work. `plan`, `prepare_next` and `warm` are optional speed-ups, each
 // with a default that does nothing. `prepare_next` makes one finite piece of
