@@ -50,6 +50,8 @@ int main(int argc, char** argv) {
             std::fill_n(picture.row(y), picture.width(), gv::rgb(i & 255, y & 255, 128));
         const auto start = std::chrono::steady_clock::now();
         if (!window->present(picture, { &all, 1 })) return 1;
+        // Through to the server having read it: present itself no longer waits.
+        window->ready_canvas();
         ms.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         while (windows->wait(0) != gv::WaitResult::TimedOut) {

@@ -357,6 +357,8 @@ std::span<const Rect> Screen::repaint() {
     m_presented.swap(m_dirty);
     m_dirty.clear();
     if (m_presented.empty()) return {};
+    // Painted in place: not over a picture the window system still reads.
+    if (m_surface_shared && m_window) m_window->ready_canvas();
     Painter painter(m_surface);
     for (Rect r : m_presented) paint(painter, r);
     return m_presented;

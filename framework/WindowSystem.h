@@ -25,7 +25,11 @@
 // refuses only later (X reports errors after the call that caused them) is
 // delivered from a wait as `window_error` on the window it concerns, named
 // after the request; one that concerns no window the layer says in one line
-// on stderr. Nothing is retried in a loop: a refusal is an answer.
+// on stderr. Nothing is retried in a loop: a refusal is an answer. A
+// window system that stops answering while a call waits on it is no
+// refusal: the layer bounds every such wait and, past its deadline, ends
+// the program itself with one line and status 1; a request to end (SIGINT,
+// SIGTERM) heard during such a wait ends it at once with status 0.
 //
 // Idle work. `plan`, `prepare_next` and `warm` are optional speed-ups, each
 // with a default that does nothing. `prepare_next` makes one finite piece of
@@ -45,8 +49,10 @@
 // it takes its platform window away. The WindowEvents given to create_window
 // outlive the window. What a request points at (the icon) is read during the
 // call alone: a layer copies what it keeps. The picture given to present is
-// read during the call alone; canvas memory stays valid until the next call
-// of canvas or the window's end.
+// read during the call alone, but for canvas memory, which the window system
+// may go on reading after present returns: it stays valid until the next
+// call of canvas or the window's end, and is written only after canvas or
+// ready_canvas has returned.
 
 #include "Bitmap.h"
 #include "DesktopGeometry.h"
@@ -125,6 +131,10 @@ public:
     // Null (the default) when the layer has none; the screen then paints
     // into memory of its own.
     virtual Rgb* canvas(Size) { return nullptr; }
+    // Returns once the canvas may be written again: the window system may
+    // still be reading the picture last presented from it. Does nothing by
+    // default, for a layer that reads it during present alone.
+    virtual void ready_canvas() {}
     // Puts the changed rectangles of the window's picture on screen.
     virtual Status present(const Bitmap&, std::span<const Rect> changed) = 0;
 };

@@ -288,6 +288,13 @@ TEST(Presenting, AScreenPaintsInPlaceInMemoryItsWindowOffers) {
         for (int x = 0; x < f.width; ++x)
             ASSERT_EQ(offered.desktop.pixel({ f.x + x, f.y + y }), own.desktop.pixel({ f.x + x, f.y + y }))
                 << "the same picture either way, at " << x << ", " << y;
+
+    // Painted again in the memory the last picture was presented from, which
+    // the window system may still be reading.
+    s.set_control_visible(gv::control_index(kPresentControls, "Patch"), false);
+    offered.desktop.expose(0);
+    EXPECT_EQ(offered.desktop.pixel({ f.x + 50, f.y + 50 }), rgb(128, 128, 128));
+    EXPECT_EQ(offered.desktop.torn_pictures(), 0) << "painted over a picture the window system still read";
 }
 
 TEST(CaptionLayout, MnemonicRule) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <new>
+#include <optional>
 
 namespace gv {
 
@@ -64,9 +65,11 @@ public:
             throw std::bad_alloc();
         }
         if (!m_desktop.m_offer_canvases) return nullptr;
+        done_reading();
         m_canvas.resize(std::size_t(size.width) * std::size_t(size.height));
         return m_canvas.data();
     }
+    void ready_canvas() override { done_reading(); }
     // Copies the given rectangles alone, as the X layer does into its
     // window: a rectangle left off the list stays as it was.
     Status present(const Bitmap& surface, std::span<const Rect> changed) override {
@@ -74,6 +77,8 @@ public:
             return Status::failure("the desktop refused the picture of " + m_request.title);
         if (m_gone) return Status::ok();
         ++m_presents;
+        const bool in_place = !m_canvas.empty() && surface.data() == m_canvas.data();
+        if (in_place) done_reading();
         const Rect target = surface.rect().intersected(m_pixels.rect());
         for (Rect r : changed) {
             m_presented_pixels += std::int64_t(r.width) * r.height;
@@ -81,7 +86,14 @@ public:
             for (int y = d.y; y < d.bottom(); ++y)
                 std::copy_n(surface.row(y) + d.x, d.width, m_pixels.row(y) + d.x);
         }
+        if (in_place) m_being_read = m_canvas;
         return Status::ok();
+    }
+    // The program may write the canvas again: had it done so already, the
+    // picture read meanwhile would have been torn.
+    void done_reading() {
+        if (m_being_read && *m_being_read != m_canvas) ++m_desktop.m_torn_pictures;
+        m_being_read.reset();
     }
 
     void set_state(WindowState state) {
@@ -111,6 +123,7 @@ public:
     bool m_gone { false }; // destroyed from outside; the program still holds it
     Bitmap m_pixels;
     std::vector<Rgb> m_canvas;
+    std::optional<std::vector<Rgb>> m_being_read; // the canvas as presented, until done reading
     int m_presents { 0 };
     std::int64_t m_presented_pixels { 0 };
 };

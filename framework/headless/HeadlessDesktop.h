@@ -131,6 +131,10 @@ public:
     // Windows offer memory of their own to paint in, as memory shared with a
     // window system is.
     void offer_canvases() { m_offer_canvases = true; }
+    // Offered memory is read after present returns, as a window system that
+    // shares it may, until canvas or ready_canvas is called: pictures the
+    // program changed in it meanwhile, which would show torn.
+    int torn_pictures() const { return m_torn_pictures; }
 
 private:
     friend class HeadlessWindow;
@@ -164,6 +168,7 @@ private:
     bool m_out_of_memory_at_next_create { false };
     bool m_out_of_memory_at_next_canvas { false };
     bool m_offer_canvases { false };
+    int m_torn_pictures { 0 };
     std::vector<std::string> m_journal;
     HeadlessWindow* m_pressed_in { nullptr };
     VirtualClock* m_clock { nullptr };

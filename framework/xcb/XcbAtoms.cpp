@@ -1,5 +1,7 @@
 #include "XcbAtoms.h"
 
+#include "XcbReply.h"
+
 #include <xcb/xcb.h>
 
 #include <array>
@@ -55,10 +57,9 @@ std::optional<XcbAtoms> XcbAtoms::intern(xcb_connection_t* c) {
     XcbAtoms atoms {};
     bool all = true;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookies[i], nullptr);
+        const auto reply = await<xcb_intern_atom_reply_t>(c, cookies[i]);
         all = all && reply;
         atoms.*(names[i].atom) = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
     }
     if (!all) return std::nullopt;
     return atoms;

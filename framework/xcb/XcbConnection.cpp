@@ -1,6 +1,9 @@
 // XcbConnection: the [signals], the [stderr catcher] and the silent-server
-// alarm around [connecting], and the [sleep] on the connection.
+// alarm around [connecting], the [sleep] on the connection and the [waits]
+// on the server.
 #include "XcbConnection.h"
+
+#include "XcbErrors.h"
 
 #include <xcb/xcb.h>
 
@@ -26,11 +29,15 @@ namespace {
 constexpr unsigned kConnectSeconds = 10;
 
 volatile std::sig_atomic_t g_quit_requested = 0;
+// Set while the program waits on the server outside the sleep, where the
+// request could not be seen until the server answers.
+volatile std::sig_atomic_t g_end_at_once = 0;
 // Written before the connection is tried, for the alarm's handler to print.
 char g_silent_line[512];
 std::size_t g_silent_length = 0;
 
 void on_quit_signal(int) {
+    if (g_end_at_once) _exit(0);
     g_quit_requested = 1;
 }
 
@@ -98,9 +105,10 @@ private:
     int m_read { -1 };
 };
 
+// Said to whoever runs the installed program: what they can do about it.
 std::string no_display(const std::string& why) {
     return "no display to open windows on (" + why +
-           "); 'make snapshots' renders the screens to PNG files without one";
+           "); start it from a graphical desktop session, or set DISPLAY to a running X server's display";
 }
 
 } // namespace
@@ -131,7 +139,7 @@ ErrorOr<XcbConnection> connect_to_display(const std::string& program) {
     xcb_connection_t* connection = xcb_connect(display.c_str(), &screen_number);
     const std::string said = catcher.finish();
     alarm(0);
-    set_handler(SIGALRM, SIG_DFL);
+    // Kept: every later wait on the server has the same deadline and line.
     set_handler(SIGINT, on_quit_signal);
     set_handler(SIGTERM, on_quit_signal);
     std::string error;
@@ -156,10 +164,13 @@ ErrorOr<XcbConnection> connect_to_display(const std::string& program) {
         error = "out of memory connecting to the X server at DISPLAY=" + display;
         break;
     default:
+        // The reason is the server's own text: nothing in it may steer the terminal.
         error = said.empty() ? no_display("no X server at DISPLAY=" + display)
-                             : "the X server at DISPLAY=" + display + " refused the connection: " + said;
+                             : "the X server at DISPLAY=" + display +
+                                   " refused the connection: " + printable_server_text(said);
         break;
     }
+    set_handler(SIGALRM, SIG_DFL);
     xcb_disconnect(connection);
     return Status::failure(error);
 }
@@ -183,6 +194,35 @@ bool sleep_on_connection(xcb_connection_t* c, std::optional<std::int64_t> timeou
     pollfd x { xcb_get_file_descriptor(c), POLLIN, 0 };
     // A signal ends the sleep (EINTR) and is seen on the next look.
     return ppoll(&x, 1, timeout_ns ? &left : nullptr, &unblocked) >= 0 || errno == EINTR;
+}
+
+// [waits]
+
+namespace {
+int g_server_waits = 0;
+}
+
+XcbServerWait::XcbServerWait() {
+    if (g_server_waits++ > 0) return;
+    g_end_at_once = 1;
+    alarm(kConnectSeconds);
+    sigset_t quit_signals;
+    sigemptyset(&quit_signals);
+    sigaddset(&quit_signals, SIGINT);
+    sigaddset(&quit_signals, SIGTERM);
+    // One held back since the last sleep ends the program here.
+    pthread_sigmask(SIG_UNBLOCK, &quit_signals, nullptr);
+}
+
+XcbServerWait::~XcbServerWait() {
+    if (--g_server_waits > 0) return;
+    sigset_t quit_signals;
+    sigemptyset(&quit_signals);
+    sigaddset(&quit_signals, SIGINT);
+    sigaddset(&quit_signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &quit_signals, nullptr);
+    alarm(0);
+    g_end_at_once = 0;
 }
 
 } // namespace gv

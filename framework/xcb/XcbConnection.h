@@ -1,7 +1,8 @@
 #pragma once
 
 // The connection to the X server, and the signals around it: SIGINT and
-// SIGTERM ask the program to end, and are let in only while it sleeps.
+// SIGTERM ask the program to end, and are let in only while it sleeps or
+// waits on the server.
 
 #include "framework/Status.h"
 
@@ -27,6 +28,21 @@ ErrorOr<XcbConnection> connect_to_display(const std::string& program);
 
 // A request to end has arrived.
 bool quit_requested();
+
+// While one lives the program waits on the server outside the loop's sleep,
+// where xcb itself may block (for a reply, or on a socket the server no
+// longer reads): a server that says nothing for as long as connecting may
+// take ends the program with the line `connect_to_display` prepared and
+// status 1, and SIGINT or SIGTERM end it at once with status 0. Nothing is
+// left to tidy then: the segments are already marked for removal, and the
+// server frees what was ours. They nest; only the outermost counts.
+class XcbServerWait {
+public:
+    XcbServerWait();
+    ~XcbServerWait();
+    XcbServerWait(const XcbServerWait&) = delete;
+    XcbServerWait& operator=(const XcbServerWait&) = delete;
+};
 
 // Sleeps until the connection has something to read, a request to end
 // arrives, or `timeout_ns` passes (none: no limit). False when the sleep

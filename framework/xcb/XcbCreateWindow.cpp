@@ -1,10 +1,12 @@
 #include "XcbCreateWindow.h"
 
 #include "XcbAtoms.h"
+#include "XcbConnection.h"
 #include "XcbContext.h"
 #include "XcbOwnWindows.h"
 #include "XcbPlacement.h"
 #include "XcbProperties.h"
+#include "XcbReply.h"
 #include "XcbRequestLog.h"
 #include "XcbStartup.h"
 #include "XcbWindowManager.h"
@@ -22,6 +24,10 @@
 namespace gv {
 
 ErrorOr<XcbNewWindow> request_x_window(const XcbContext& ctx, const WindowRequest& wanted) {
+    // The icon makes a large request, which a server that has stopped
+    // reading lets fill the socket; and xcb asks the server for more ids,
+    // and waits, when it has used its range.
+    XcbServerWait writing;
     xcb_connection_t* c = ctx.connection;
     const XcbAtoms& a = *ctx.atoms;
     const Rect at = place_window(ctx.geometry, ctx.scale, wanted, ctx.default_places);
@@ -100,10 +106,9 @@ ErrorOr<XcbNewWindow> request_x_window(const XcbContext& ctx, const WindowReques
 
 Status confirm_x_window(const XcbContext& ctx, const XcbNewWindow& made) {
     xcb_connection_t* c = ctx.connection;
-    xcb_generic_error_t* refused = xcb_request_check(c, xcb_void_cookie_t { made.created });
+    const auto refused = await_check(c, xcb_void_cookie_t { made.created });
     if (!refused) return Status::ok();
     const std::string why = describe_refused_window(refused->error_code, ctx.extensions);
-    std::free(refused);
     // Nothing more is sent about it; the id is forgotten once the server
     // has answered past what was.
     ctx.ours->ended(made.id, xcb_no_operation(c).sequence);

@@ -136,4 +136,70 @@ XcbErrorRoute route_x_error(const XcbErrorFacts& e, bool about_ours, bool window
     return window_live ? XcbErrorRoute::Window : XcbErrorRoute::Program;
 }
 
+namespace {
+
+// The length of the well-formed UTF-8 sequence `text` starts with (RFC 3629:
+// no overlong forms, no surrogates, nothing past U+10FFFF), or 0.
+std::size_t utf8_length(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xbf; // the second byte's range
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3;
+        if (lead == 0xe0) low = 0xa0;
+        if (lead == 0xed) high = 0x9f;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4;
+        if (lead == 0xf0) low = 0x90;
+        if (lead == 0xf4) high = 0x8f;
+    } else {
+        return 0;
+    }
+    if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
+    for (std::size_t i = 2; i < length; ++i)
+        if (byte(i) < 0x80 || byte(i) > 0xbf) return 0;
+    return length;
+}
+
+void escape_byte(std::string& out, unsigned char b) {
+    constexpr std::string_view digits = "0123456789abcdef";
+    out += "\\x";
+    out += digits[b >> 4];
+    out += digits[b & 0xf];
+}
+
+} // namespace
+
+std::string printable_server_text(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const auto b = static_cast<unsigned char>(text[at]);
+        if (b == '\\') {
+            out += "\\\\";
+            ++at;
+        } else if (b >= 0x20 && b < 0x7f) {
+            out += char(b);
+            ++at;
+        } else if (const std::size_t n = b >= 0x80 ? utf8_length(text.substr(at)) : 0; n > 0) {
+            // U+0080 to U+009F, the C1 controls, are C2 80 to C2 9F.
+            const bool c1 = b == 0xc2 && static_cast<unsigned char>(text[at + 1]) <= 0x9f;
+            for (std::size_t i = 0; i < n; ++i) {
+                if (c1)
+                    escape_byte(out, static_cast<unsigned char>(text[at + i]));
+                else
+                    out += text[at + i];
+            }
+            at += n;
+        } else {
+            escape_byte(out, b);
+            ++at;
+        }
+    }
+    return out;
+}
+
 } // namespace gv

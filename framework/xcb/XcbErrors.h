@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace gv {
 
@@ -47,6 +48,12 @@ std::string describe_refused_window(std::uint8_t error_code, const XcbExtensionC
 
 // The same when the program had no id left to give the window.
 std::string ids_ran_out();
+
+// Text the server wrote, fit for a terminal: control characters (C0, DEL
+// and C1) and bytes that are not UTF-8 become \xNN escapes, and a backslash
+// becomes \\, so that an escape in the result is always one of ours. The
+// rest of the UTF-8 text stays as it came.
+std::string printable_server_text(std::string_view);
 
 enum class XcbErrorRoute {
     Ignore,  // a harmless echo

@@ -6,6 +6,7 @@
 #include "XcbKeyboard.h"
 #include "XcbMonitors.h"
 #include "XcbReadyWindows.h"
+#include "XcbReply.h"
 #include "XcbStartup.h"
 #include "XcbWindow.h"
 #include "XcbWindowManager.h"
@@ -84,11 +85,10 @@ void XcbWindowSystem::dispatch(void* generic) {
         std::uint32_t state = 0;
         if (e->state == XCB_PROPERTY_NEW_VALUE) {
             // A round trip to the server, which has the property already.
-            if (xcb_get_property_reply_t* reply = xcb_get_property_reply(
-                    c, xcb_get_property(c, 0, e->window, a.WM_STATE, a.WM_STATE, 0, 1), nullptr)) {
-                if (xcb_get_property_value_length(reply) >= 4)
-                    state = *static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
-                std::free(reply);
+            if (const auto reply = await<xcb_get_property_reply_t>(
+                    c, xcb_get_property(c, 0, e->window, a.WM_STATE, a.WM_STATE, 0, 1))) {
+                if (xcb_get_property_value_length(reply.get()) >= 4)
+                    state = *static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
             }
         }
         w->wm_state_changed(state);

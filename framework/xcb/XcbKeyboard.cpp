@@ -1,5 +1,7 @@
 #include "XcbKeyboard.h"
 
+#include "XcbReply.h"
+
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -48,13 +50,12 @@ unsigned XcbKeyboard::ask() const {
 
 void XcbKeyboard::read(unsigned asked) {
     m_mapping = { xcb_get_setup(m_connection)->min_keycode, 0, {} };
-    xcb_get_keyboard_mapping_reply_t* reply =
-        xcb_get_keyboard_mapping_reply(m_connection, { asked }, nullptr);
+    const auto reply =
+        await<xcb_get_keyboard_mapping_reply_t>(m_connection, xcb_get_keyboard_mapping_cookie_t { asked });
     if (!reply) return;
-    const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(reply);
-    m_mapping.symbols.assign(symbols, symbols + xcb_get_keyboard_mapping_keysyms_length(reply));
+    const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(reply.get());
+    m_mapping.symbols.assign(symbols, symbols + xcb_get_keyboard_mapping_keysyms_length(reply.get()));
     m_mapping.per_code = reply->keysyms_per_keycode;
-    std::free(reply);
 }
 
 } // namespace gv

@@ -1,6 +1,7 @@
 #include "XcbMonitors.h"
 
 #include "XcbAtoms.h"
+#include "XcbReply.h"
 #include "XcbWindowManager.h"
 
 #include <xcb/randr.h>
@@ -92,12 +93,11 @@ namespace {
 
 std::vector<std::uint32_t> cardinals(xcb_connection_t* c, unsigned asked) {
     std::vector<std::uint32_t> values;
-    if (xcb_get_property_reply_t* reply = xcb_get_property_reply(c, { asked }, nullptr)) {
+    if (const auto reply = await<xcb_get_property_reply_t>(c, xcb_get_property_cookie_t { asked })) {
         if (reply->format == 32) {
-            const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
-            values.assign(data, data + xcb_get_property_value_length(reply) / 4);
+            const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+            values.assign(data, data + xcb_get_property_value_length(reply.get()) / 4);
         }
-        std::free(reply);
     }
     return values;
 }
@@ -130,11 +130,9 @@ XcbMonitors::Questions XcbMonitors::start(bool has_randr) {
 
 DesktopGeometry XcbMonitors::answer_start(const Questions& asked) {
     if (m_version_asked) {
-        if (xcb_randr_query_version_reply_t* version =
-                xcb_randr_query_version_reply(m_connection, { *m_version_asked }, nullptr)) {
+        if (const auto version = await<xcb_randr_query_version_reply_t>(
+                m_connection, xcb_randr_query_version_cookie_t { *m_version_asked }))
             m_use_monitors = version->major_version > 1 || version->minor_version >= 5;
-            std::free(version);
-        }
     }
     return answer(asked);
 }
@@ -164,22 +162,20 @@ XcbMonitors::Questions XcbMonitors::ask(bool monitors) const {
 DesktopGeometry XcbMonitors::answer(const Questions& q) {
     xcb_connection_t* c = m_connection;
     Size display { 800, 600 };
-    if (xcb_get_geometry_reply_t* root = xcb_get_geometry_reply(c, { q.root }, nullptr)) {
+    if (const auto root = await<xcb_get_geometry_reply_t>(c, xcb_get_geometry_cookie_t { q.root }))
         display = { root->width, root->height };
-        std::free(root);
-    }
     std::vector<RandrMonitor> monitors;
     if (q.monitors) {
         xcb_generic_error_t* error = nullptr;
-        xcb_randr_get_monitors_reply_t* reply = xcb_randr_get_monitors_reply(c, { *q.monitors }, &error);
+        const auto reply =
+            await<xcb_randr_get_monitors_reply_t>(c, xcb_randr_get_monitors_cookie_t { *q.monitors }, &error);
         std::free(error);
         if (reply && m_use_monitors) {
-            for (auto it = xcb_randr_get_monitors_monitors_iterator(reply); it.rem;
+            for (auto it = xcb_randr_get_monitors_monitors_iterator(reply.get()); it.rem;
                  xcb_randr_monitor_info_next(&it))
                 monitors.push_back(
                     { it.data->x, it.data->y, it.data->width, it.data->height, it.data->primary != 0 });
         }
-        std::free(reply);
     }
     const auto work_areas = cardinals(c, q.work_area);
     const auto desktop = cardinals(c, q.desktop);
@@ -215,14 +211,11 @@ StrutQuestions ask_strut(xcb_connection_t* c, const XcbAtoms& a, std::uint32_t w
 // Errors (a window gone meanwhile) come back to the reply and are dropped.
 std::vector<std::uint32_t> children(xcb_connection_t* c, unsigned asked, std::size_t most) {
     std::vector<std::uint32_t> found;
-    xcb_generic_error_t* error = nullptr;
-    if (xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, { asked }, &error)) {
-        const xcb_window_t* list = xcb_query_tree_children(tree);
-        found.assign(list,
-                     list + std::min<std::size_t>(most, std::size_t(xcb_query_tree_children_length(tree))));
-        std::free(tree);
+    if (const auto tree = await<xcb_query_tree_reply_t>(c, xcb_query_tree_cookie_t { asked })) {
+        const xcb_window_t* list = xcb_query_tree_children(tree.get());
+        found.assign(list, list + std::min<std::size_t>(
+                                      most, std::size_t(xcb_query_tree_children_length(tree.get()))));
     }
-    std::free(error);
     return found;
 }
 
@@ -236,28 +229,18 @@ std::vector<Strut> XcbMonitors::read_struts(unsigned tree, Size root) {
     std::vector<Strut> struts;
     std::vector<std::uint32_t> docks;
     auto read = [&](const StrutQuestions& q) {
-        xcb_generic_error_t* error = nullptr;
         std::vector<std::uint32_t> partial, plain;
         for (auto [asked, into] : { std::pair { q.partial, &partial }, std::pair { q.plain, &plain } }) {
-            if (xcb_get_property_reply_t* reply = xcb_get_property_reply(c, { asked }, &error)) {
-                if (reply->format == 32) {
-                    const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
-                    into->assign(data, data + xcb_get_property_value_length(reply) / 4);
-                }
-                std::free(reply);
+            const auto reply = await<xcb_get_property_reply_t>(c, xcb_get_property_cookie_t { asked });
+            if (reply && reply->format == 32) {
+                const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+                into->assign(data, data + xcb_get_property_value_length(reply.get()) / 4);
             }
-            std::free(error);
-            error = nullptr;
         }
         // A hidden panel keeps its strut, but keeps no room while hidden.
-        bool shown = false;
-        if (xcb_get_window_attributes_reply_t* a =
-                xcb_get_window_attributes_reply(c, { q.attributes }, &error)) {
-            shown = a->map_state == XCB_MAP_STATE_VIEWABLE;
-            std::free(a);
-        }
-        std::free(error);
-        if (!shown) return;
+        const auto attributes =
+            await<xcb_get_window_attributes_reply_t>(c, xcb_get_window_attributes_cookie_t { q.attributes });
+        if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE) return;
         if (const auto strut = strut_from_properties(root, partial, plain)) {
             struts.push_back(*strut);
             docks.push_back(q.window);

@@ -1,5 +1,9 @@
 #include "XcbSharedMemory.h"
 
+#include "XcbConnection.h"
+#include "XcbReply.h"
+#include "XcbRequestLog.h"
+
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
 
@@ -18,11 +22,35 @@ XcbSharedMemory::Segment::~Segment() {
     shmdt(address);
 }
 
-XcbSharedMemory::XcbSharedMemory(xcb_connection_t* c, std::uint32_t root, bool root_is_ours)
+XcbSharedMemory::XcbSharedMemory(xcb_connection_t* c, std::uint32_t root, bool root_is_ours,
+                                 std::uint8_t first_event)
     : m_connection(c)
     , m_root(root)
-    , m_root_is_ours(root_is_ours) {
+    , m_root_is_ours(root_is_ours)
+    , m_first_event(first_event) {
     m_spare.reserve(kSpares + 1);
+}
+
+bool XcbSharedMemory::completed(const void* generic) {
+    const auto* event = static_cast<const xcb_generic_event_t*>(generic);
+    if ((event->response_type & 0x7f) != m_first_event + XCB_SHM_COMPLETION) return false;
+    if (!m_completed_through || sent_before(*m_completed_through, event->full_sequence))
+        m_completed_through = event->full_sequence;
+    return true;
+}
+
+// Why a picture is never torn nor a segment written while the server reads
+// it: every request that makes the server read or write a segment is noted
+// on it, and the program writes a segment only after this. The server
+// processes a client's requests in order and has finished with that request
+// once it has sent the request's completion event, or anything about a
+// later request; failing both, the answer to a request sent now proves it.
+void XcbSharedMemory::await_idle(Segment& segment) {
+    if (!segment.busy_until) return;
+    const std::uint32_t last = *segment.busy_until;
+    segment.busy_until.reset();
+    if (m_completed_through && !sent_before(*m_completed_through, last)) return;
+    await_processed(m_connection, last);
 }
 
 std::unique_ptr<XcbSharedMemory::Segment> XcbSharedMemory::take(std::size_t bytes) {
@@ -32,6 +60,8 @@ std::unique_ptr<XcbSharedMemory::Segment> XcbSharedMemory::take(std::size_t byte
         return segment;
     }
     if (m_refused || bytes == 0) return nullptr;
+    // xcb asks the server for more ids, and waits, when it has used its range.
+    XcbServerWait waiting;
     const xcb_shm_seg_t id = xcb_generate_id(m_connection);
     // Out of ids: presented without a segment.
     if (id == ~xcb_shm_seg_t(0)) return nullptr;
@@ -43,12 +73,11 @@ std::unique_ptr<XcbSharedMemory::Segment> XcbSharedMemory::take(std::size_t byte
         shmctl(shmid, IPC_RMID, nullptr);
         return nullptr;
     }
-    xcb_generic_error_t* refused =
-        xcb_request_check(m_connection, xcb_shm_attach_checked(m_connection, id, std::uint32_t(shmid), 0));
+    const auto refused =
+        await_check(m_connection, xcb_shm_attach_checked(m_connection, id, std::uint32_t(shmid), 0));
     // Marked for removal now: it goes once both sides let go, even if we crash.
     shmctl(shmid, IPC_RMID, nullptr);
     if (refused) {
-        std::free(refused);
         shmdt(address);
         m_refused = true;
         return nullptr;
@@ -101,6 +130,7 @@ XcbSharedMemory::spare_for(std::size_t bytes) {
 }
 
 void XcbSharedMemory::touch(Segment& segment, Size size) {
+    await_idle(segment);
     std::memset(segment.address, 0, bytes_for(size));
     if (!m_root_is_ours) return;
     // The server writes its side: a picture of the root window as large
@@ -108,10 +138,13 @@ void XcbSharedMemory::touch(Segment& segment, Size size) {
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
     const auto width = std::uint16_t(std::min<int>(size.width, screen->width_in_pixels));
     const auto height = std::uint16_t(std::min<int>(size.height, screen->height_in_pixels));
-    std::free(xcb_shm_get_image_reply(m_connection,
-                                      xcb_shm_get_image(m_connection, m_root, 0, 0, width, height, ~0u,
-                                                        XCB_IMAGE_FORMAT_Z_PIXMAP, segment.id, 0),
-                                      nullptr));
+    // Not waited for: the server writes it meanwhile, and the segment's
+    // next writer waits for that (await_idle).
+    const unsigned asked = xcb_shm_get_image(m_connection, m_root, 0, 0, width, height, ~0u,
+                                             XCB_IMAGE_FORMAT_Z_PIXMAP, segment.id, 0)
+                               .sequence;
+    xcb_discard_reply(m_connection, asked);
+    used(segment, asked);
 }
 
 } // namespace gv

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct xcb_connection_t;
@@ -28,13 +29,28 @@ public:
         void* address { nullptr };
         std::size_t bytes { 0 };
 
+        // The last request that reads or writes it: the server may still be
+        // at it until that is processed.
+        std::optional<std::uint32_t> busy_until;
+
         Rgb* pixels() const { return static_cast<Rgb*>(address); }
         ~Segment();
     };
 
     // `root_is_ours` when the root's visual is the windows' own, which lets
-    // the server write a segment from a picture of the root.
-    XcbSharedMemory(xcb_connection_t*, std::uint32_t root, bool root_is_ours);
+    // the server write a segment from a picture of the root. `first_event`
+    // is the extension's, for its completion events.
+    XcbSharedMemory(xcb_connection_t*, std::uint32_t root, bool root_is_ours, std::uint8_t first_event);
+
+    // Request `sequence` reads or writes the segment.
+    void used(Segment& segment, std::uint32_t sequence) { segment.busy_until = sequence; }
+    // Notes a completion event, sent once the server has read a segment for
+    // a picture: true when `event` (an xcb_generic_event_t) was one.
+    bool completed(const void* event);
+    // Returns once the server no longer reads or writes the segment, so that
+    // the program may write it: at once, unless the segment's last request
+    // is neither completed nor answered past.
+    void await_idle(Segment&);
 
     // Null when the memory cannot be had or the server will not attach it
     // (a server on another machine): the caller then presents another way.
@@ -63,6 +79,10 @@ private:
     bool m_root_is_ours;
     std::vector<std::unique_ptr<Segment>> m_spare; // attached, unused
     bool m_refused { false };
+    std::uint8_t m_first_event;
+    // The latest request a completion event has said is processed: the
+    // server processes requests in order.
+    std::optional<std::uint32_t> m_completed_through;
 };
 
 } // namespace gv

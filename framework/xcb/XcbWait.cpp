@@ -3,6 +3,7 @@
 #include "XcbWindowSystem.h"
 
 #include "XcbConnection.h"
+#include "XcbSharedMemory.h"
 #include "XcbWindow.h"
 
 #include <xcb/xcb.h>
@@ -47,8 +48,22 @@ WaitResult XcbWindowSystem::wait(std::optional<std::int64_t> timeout_ms) {
             m_queue.pop()();
             return WaitResult::Delivered;
         }
-        xcb_flush(c);
-        if (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
+        xcb_generic_event_t* event = nullptr;
+        {
+            // Either may block in xcb: on a socket the server has stopped
+            // reading, or on the rest of a message it stopped writing.
+            XcbServerWait waiting;
+            xcb_flush(c);
+            event = xcb_poll_for_event(c);
+        }
+        if (event && m_shared && m_shared->completed(event)) {
+            // The layer's own news, no one's input.
+            m_log.answered(event->full_sequence);
+            m_ours.answered(event->full_sequence);
+            std::free(event);
+            continue;
+        }
+        if (event) {
             dispatch(event);
             std::free(event);
             return WaitResult::Delivered;

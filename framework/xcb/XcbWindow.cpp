@@ -3,6 +3,7 @@
 #include "XcbWindow.h"
 
 #include "XcbAtoms.h"
+#include "XcbConnection.h"
 #include "XcbContext.h"
 #include "XcbCreateWindow.h"
 #include "XcbEventQueue.h"
@@ -17,7 +18,6 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace gv {
 
@@ -26,10 +26,6 @@ namespace {
 // How long a window manager is given to iconify a window, in ms: window
 // managers answer within a few, even on a loaded machine.
 constexpr int kMinimiseWait = 400;
-
-void round_trip(xcb_connection_t* c) {
-    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
-}
 
 } // namespace
 
@@ -271,7 +267,12 @@ Rgb* XcbWindow::canvas(Size size) {
     // Only where the window's pixels are the picture's own.
     if (m_ctx.scale != 1 || !m_ctx.shared) return nullptr;
     if (!segment_for(size)) return nullptr;
+    m_ctx.shared->await_idle(*m_segment);
     return m_segment->pixels();
+}
+
+void XcbWindow::ready_canvas() {
+    if (m_segment) m_ctx.shared->await_idle(*m_segment);
 }
 
 Status XcbWindow::present(const Bitmap& picture, std::span<const Rect> changed) {
@@ -280,9 +281,12 @@ Status XcbWindow::present(const Bitmap& picture, std::span<const Rect> changed) 
     const int f = m_ctx.scale;
     const Rect target = Rect { 0, 0, m_pixels.width / f, m_pixels.height / f }.intersected(picture.rect());
     const bool painted_in_place = m_segment && picture.data() == m_segment->pixels();
-    // A picture painted elsewhere goes into a segment of the window's pixels.
-    if (!painted_in_place && m_ctx.shared) segment_for(m_pixels);
-    bool put = false;
+    // Plain pictures are written in requests, which a server that has
+    // stopped reading lets fill the socket.
+    XcbServerWait writing;
+    // A picture painted elsewhere goes into a segment of the window's pixels,
+    // once the server has read the last one put through it.
+    if (!painted_in_place && m_ctx.shared && segment_for(m_pixels)) m_ctx.shared->await_idle(*m_segment);
     for (Rect r : changed) {
         const Rect d = r.intersected(target);
         if (d.empty()) continue;
@@ -297,11 +301,9 @@ Status XcbWindow::present(const Bitmap& picture, std::span<const Rect> changed) 
         } else {
             put_plain(picture, d);
         }
-        put = true;
     }
-    // The server has read the memory once it has answered: the next
-    // picture may be written straight away.
-    if (put && (painted_in_place || m_segment)) round_trip(m_ctx.connection);
+    // Not waited for: the segment's next writer waits until the server has
+    // read it (XcbSharedMemory::await_idle).
     return Status::ok();
 }
 
@@ -315,12 +317,17 @@ bool XcbWindow::segment_for(Size size) {
 }
 
 // `out`, in display pixels, from a segment holding a picture of `whole`.
+// Sent with a completion event, which tells the segment's next writer,
+// without a round trip, that the server has read it.
 void XcbWindow::put_shared(Rect out, Size whole) {
-    sent(xcb_shm_put_image(m_ctx.connection, m_x, m_ctx.gc, std::uint16_t(whole.width),
-                           std::uint16_t(whole.height), std::uint16_t(out.x), std::uint16_t(out.y),
-                           std::uint16_t(out.width), std::uint16_t(out.height), std::int16_t(out.x),
-                           std::int16_t(out.y), 24, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, m_segment->id, 0)
-             .sequence);
+    const unsigned put =
+        xcb_shm_put_image(m_ctx.connection, m_x, m_ctx.gc, std::uint16_t(whole.width),
+                          std::uint16_t(whole.height), std::uint16_t(out.x), std::uint16_t(out.y),
+                          std::uint16_t(out.width), std::uint16_t(out.height), std::int16_t(out.x),
+                          std::int16_t(out.y), 24, XCB_IMAGE_FORMAT_Z_PIXMAP, 1, m_segment->id, 0)
+            .sequence;
+    sent(put);
+    m_ctx.shared->used(*m_segment, put);
 }
 
 // Without shared memory: the rectangle, widened, through the system's

@@ -31,6 +31,7 @@ public:
     Status minimize() override;
     Size client_size() const override { return m_size; }
     Rgb* canvas(Size) override;
+    void ready_canvas() override;
     Status present(const Bitmap&, std::span<const Rect> changed) override;
 
     // The display changed: a maximised window follows it, and one no monitor

@@ -2,6 +2,7 @@
 
 #include "XcbAtoms.h"
 #include "XcbContext.h"
+#include "XcbReply.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,15 +14,11 @@ namespace {
 // A window named by a property, or none. Asked of a window that may have
 // gone: its error is taken here, not left for the event queue.
 xcb_window_t window_property(xcb_connection_t* c, xcb_get_property_cookie_t asked) {
-    xcb_generic_error_t* error = nullptr;
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(c, asked, &error);
-    std::free(error);
-    xcb_window_t window = XCB_NONE;
+    const auto reply = await<xcb_get_property_reply_t>(c, asked);
     if (reply && reply->type == XCB_ATOM_WINDOW && reply->format == 32 &&
-        xcb_get_property_value_length(reply) >= 4)
-        window = *static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
-    std::free(reply);
-    return window;
+        xcb_get_property_value_length(reply.get()) >= 4)
+        return *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
+    return XCB_NONE;
 }
 
 } // namespace
@@ -48,14 +45,9 @@ bool XcbWindowManager::ask() {
     // redirect's outcome is known without a round trip of its own.
     const auto owner_asked = xcb_get_selection_owner(c, m_selection);
     xcb_window_t owner = XCB_NONE;
-    if (xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(c, owner_asked, nullptr)) {
-        owner = reply->owner;
-        std::free(reply);
-    }
+    if (const auto reply = await<xcb_get_selection_owner_reply_t>(c, owner_asked)) owner = reply->owner;
     const xcb_window_t check = window_property(c, check_asked);
-    xcb_generic_error_t* refused = xcb_request_check(c, redirect_tried);
-    const bool redirected_elsewhere = refused != nullptr;
-    std::free(refused);
+    const bool redirected_elsewhere = await_check(c, redirect_tried) != nullptr;
 
     // A check window left behind by a manager that ended is no sign: the
     // live one names itself. The window watched is told to us on its end.
@@ -70,9 +62,7 @@ bool XcbWindowManager::ask() {
     if (check != XCB_NONE)
         self_asked = xcb_get_property(c, 0, check, m_atoms._NET_SUPPORTING_WM_CHECK, XCB_ATOM_WINDOW, 0, 1);
     const bool check_alive = self_asked && window_property(c, *self_asked) == check;
-    xcb_generic_error_t* gone = xcb_request_check(c, watched);
-    const bool watching = gone == nullptr;
-    std::free(gone);
+    const bool watching = await_check(c, watched) == nullptr;
     const bool found = owner != XCB_NONE || check_alive || redirected_elsewhere;
     // A "yes" is kept only while its window can tell us of its end.
     if (!found) {
@@ -107,18 +97,14 @@ void XcbWindowManager::wm_state_set() {
 }
 
 bool allows_minimise(const XcbContext& ctx, std::uint32_t window) {
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        ctx.connection,
-        xcb_get_property(ctx.connection, 0, window, ctx.atoms->_NET_WM_ALLOWED_ACTIONS, XCB_ATOM_ATOM, 0, 64),
-        nullptr);
+    const auto reply = await<xcb_get_property_reply_t>(
+        ctx.connection, xcb_get_property(ctx.connection, 0, window, ctx.atoms->_NET_WM_ALLOWED_ACTIONS,
+                                         XCB_ATOM_ATOM, 0, 64));
     if (!reply) return true;
-    const int count = xcb_get_property_value_length(reply) / 4;
-    const auto* actions = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-    const bool allowed =
-        reply->type == XCB_NONE ||
-        std::find(actions, actions + count, ctx.atoms->_NET_WM_ACTION_MINIMIZE) != actions + count;
-    std::free(reply);
-    return allowed;
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    const auto* actions = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    return reply->type == XCB_NONE ||
+           std::find(actions, actions + count, ctx.atoms->_NET_WM_ACTION_MINIMIZE) != actions + count;
 }
 
 } // namespace gv

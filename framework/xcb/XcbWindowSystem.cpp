@@ -8,6 +8,7 @@
 #include "XcbKeyboard.h"
 #include "XcbMonitors.h"
 #include "XcbReadyWindows.h"
+#include "XcbReply.h"
 #include "XcbSharedMemory.h"
 #include "XcbStartup.h"
 #include "XcbWindow.h"
@@ -54,12 +55,10 @@ std::optional<xcb_visualid_t> find_visual(const xcb_setup_t* setup, const xcb_sc
 }
 
 std::string property_text(xcb_connection_t* c, xcb_get_property_cookie_t asked) {
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(c, asked, nullptr);
+    const auto reply = await<xcb_get_property_reply_t>(c, asked);
     if (!reply) return {};
-    std::string text(static_cast<const char*>(xcb_get_property_value(reply)),
-                     std::size_t(xcb_get_property_value_length(reply)));
-    std::free(reply);
-    return text;
+    return std::string(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                       std::size_t(xcb_get_property_value_length(reply.get())));
 }
 
 } // namespace
@@ -80,19 +79,25 @@ XcbWindowSystem::XcbWindowSystem(Private, xcb_connection_t* connection, std::str
     m_ctx.stack = &m_windows;
     m_ctx.ours = &m_ours;
     m_ctx.log = &m_log;
-    m_startup = std::make_unique<XcbStartup>();
+    // Taken at once: every end from here on tells the launcher (end_launch).
+    m_startup = std::make_unique<XcbStartup>(XcbStartup::from_environment());
     m_ctx.startup = m_startup.get();
     m_keyboard = std::make_unique<XcbKeyboard>(connection);
     m_ready = std::make_unique<XcbReadyWindows>(m_ctx);
 }
 
 XcbWindowSystem::~XcbWindowSystem() {
+    end_launch();
     m_ready.reset();
     m_shared.reset();
     xcb_disconnect(m_ctx.connection);
 }
 
 Status XcbWindowSystem::set_up(int screen_number, Size largest_artwork) {
+    // The start waits on the server throughout, xcb itself at places (the
+    // extensions' presence, the largest request's length, which even its
+    // prefetch waits for), so all of it has the waits' deadline.
+    XcbServerWait waiting;
     xcb_connection_t* c = m_ctx.connection;
     const xcb_setup_t* setup = xcb_get_setup(c);
     const char* display_variable = std::getenv("DISPLAY");
@@ -101,11 +106,11 @@ Status XcbWindowSystem::set_up(int screen_number, Size largest_artwork) {
     xcb_screen_iterator_t screens = xcb_setup_roots_iterator(setup);
     for (int i = 0; i < screen_number && screens.rem; ++i) xcb_screen_next(&screens);
     const xcb_screen_t* screen = screens.data;
+    m_ctx.root = screen->root;
     const auto visual = find_visual(setup, screen);
     if (!visual)
         return Status::failure("the display at DISPLAY=" + display_name +
                                " has no 24-bit true-colour visual");
-    m_ctx.root = screen->root;
     m_ctx.visual = *visual;
     if (m_ctx.visual != screen->root_visual) {
         m_ctx.colormap = xcb_generate_id(c);
@@ -128,10 +133,7 @@ Status XcbWindowSystem::set_up(int screen_number, Size largest_artwork) {
     m_atoms = std::make_unique<XcbAtoms>(*atoms);
     m_ctx.atoms = m_atoms.get();
     std::uint32_t wm_selection = XCB_NONE;
-    if (xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, selection_asked, nullptr)) {
-        wm_selection = reply->atom;
-        std::free(reply);
-    }
+    if (const auto reply = await<xcb_intern_atom_reply_t>(c, selection_asked)) wm_selection = reply->atom;
     m_monitors = std::make_unique<XcbMonitors>(c, m_ctx.root, *m_atoms);
     m_manager =
         std::make_unique<XcbWindowManager>(c, m_ctx.root, *m_atoms, wm_selection, m_monitors->root_events());
@@ -142,10 +144,10 @@ Status XcbWindowSystem::set_up(int screen_number, Size largest_artwork) {
     m_ctx.gc = xcb_generate_id(c);
     xcb_create_gc(c, m_ctx.gc, scratch, 0, nullptr);
     xcb_free_pixmap(c, scratch);
-    m_ctx.max_request_bytes = xcb_get_maximum_request_length(c) * 4;
     m_staging = std::make_unique_for_overwrite<Rgb[]>(kStagingPixels);
     m_ctx.staging = m_staging.get();
     m_ctx.staging_pixels = kStagingPixels;
+    m_ctx.max_request_bytes = xcb_get_maximum_request_length(c) * 4;
     const xcb_query_extension_reply_t* randr = xcb_get_extension_data(c, &xcb_randr_id);
     const xcb_query_extension_reply_t* shm = xcb_get_extension_data(c, &xcb_shm_id);
     if (randr && randr->present) m_ctx.extensions.randr_major = randr->major_opcode;
@@ -155,10 +157,9 @@ Status XcbWindowSystem::set_up(int screen_number, Size largest_artwork) {
     const XcbMonitors::Questions geometry_asked = m_monitors->start(randr && randr->present);
     m_ctx.geometry = m_monitors->answer_start(geometry_asked);
     m_keyboard->read(keyboard_asked);
-    // Said once to whoever launched us, at the first window on screen.
-    *m_startup = XcbStartup::from_environment();
     if (shm && shm->present)
-        m_shared = std::make_unique<XcbSharedMemory>(c, m_ctx.root, m_ctx.visual == screen->root_visual);
+        m_shared = std::make_unique<XcbSharedMemory>(c, m_ctx.root, m_ctx.visual == screen->root_visual,
+                                                     shm->first_event);
     m_ctx.shared = m_shared.get();
     const char* gdk = std::getenv("GDK_SCALE");
     m_ctx.scale = desktop_scale(gdk ? gdk : "", xft_dpi(property_text(c, resources_asked)), m_ctx.geometry,
@@ -166,6 +167,27 @@ Status XcbWindowSystem::set_up(int screen_number, Size largest_artwork) {
     if (xcb_connection_has_error(c))
         return Status::failure("the X server at DISPLAY=" + display_name + " closed the connection");
     return Status::ok();
+}
+
+// The launch is over however the program ends, once connected: a start that
+// fails must not leave the launcher showing a busy cursor until its own
+// time-out. Usually said already, at the first window on screen; otherwise
+// from a window of its own, made for the message.
+void XcbWindowSystem::end_launch() {
+    xcb_connection_t* c = m_ctx.connection;
+    if (m_startup->id().empty() || xcb_connection_has_error(c) || m_ctx.root == 0) return;
+    XcbServerWait waiting;
+    std::optional<XcbAtoms> interned;
+    if (!m_atoms) interned = XcbAtoms::intern(c);
+    const XcbAtoms* atoms = m_atoms ? m_atoms.get() : interned ? &*interned : nullptr;
+    if (!atoms) return;
+    const xcb_window_t sender = xcb_generate_id(c);
+    if (sender == ~xcb_window_t(0)) return;
+    xcb_create_window(c, 0, sender, m_ctx.root, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    m_startup->complete(c, *atoms, m_ctx.root, sender);
+    // Waited for: a server may drop what a client sent just before it hung up.
+    await_processed(c, xcb_destroy_window(c, sender).sequence);
 }
 
 DesktopGeometry XcbWindowSystem::geometry() const {
@@ -189,13 +211,9 @@ void XcbWindowSystem::refresh_geometry() {
         asked.push_back(xcb_translate_coordinates(c, w->x_window(), m_ctx.root, 0, 0));
     for (std::size_t i = 0; i < windows.size(); ++i) {
         std::optional<Point> at;
-        xcb_generic_error_t* error = nullptr;
-        if (xcb_translate_coordinates_reply_t* reply = xcb_translate_coordinates_reply(c, asked[i], &error)) {
-            at = Point { reply->dst_x, reply->dst_y };
-            std::free(reply);
-        }
         // One destroyed meanwhile is followed when made again.
-        std::free(error);
+        if (const auto reply = await<xcb_translate_coordinates_reply_t>(c, asked[i]))
+            at = Point { reply->dst_x, reply->dst_y };
         windows[i]->follow_display(at);
     }
 }

@@ -11,9 +11,10 @@
 // held to the root window (the work area made from docks' struts where the
 // window manager publishes none), windows that no monitor shows any more
 // placed again when the display changes, a wait on the connection
-// and the next deadline to the millisecond, startup notification, X errors
-// named and told to the window whose request caused them, and SIGINT/SIGTERM
-// as a request to end.
+// and the next deadline to the millisecond, startup notification (its end
+// said on every end once connected), X errors named and told to the window
+// whose request caused them, SIGINT/SIGTERM as a request to end, and a
+// deadline on every wait for the server (XcbReply.h).
 // Not implemented: text input (only the keys the screens bind are read),
 // other visuals than 24-bit true colour, a strut first set by a window that
 // is already mapped (read when a window next comes or goes: only docks
@@ -25,7 +26,8 @@
 //
 // Where each part lives: XcbWindowSystem.cpp opens the layer and makes
 // windows, XcbEvents.cpp dispatches what the server sends, XcbWait.cpp
-// waits; XcbConnection, XcbAtoms, XcbMonitors, XcbKeyboard,
+// waits, and XcbReply.h is the one way to wait for the server's answer;
+// XcbConnection, XcbAtoms, XcbMonitors, XcbKeyboard,
 // XcbSharedMemory, XcbWindow, XcbCreateWindow, XcbReadyWindows and
 // XcbStartup hold one concern each, and XcbProperties, XcbPlacement and
 // XcbErrors the pure decisions.
@@ -93,6 +95,7 @@ private:
     void dispatch_error(const void* error);
     void window_came_or_went(std::uint32_t window);
     void refresh_geometry();
+    void end_launch();
 
     XcbContext m_ctx;
     std::unique_ptr<XcbAtoms> m_atoms;

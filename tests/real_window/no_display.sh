@@ -36,11 +36,13 @@ xauth -q -f "$work/other.auth" add ":$refusing" . "$(cookie)" || fail "xauth cou
 
 xvfb_number eight_bit -screen 0 800x600x8
 
-# Two display numbers held by lock files, as X servers hold theirs, so that
-# no Xvfb takes them meanwhile: one with a listener that accepts connections
-# and never answers, on both the abstract and the file socket a client may
-# try; one with nothing at all. A line in asked for each client that has
-# sent its greeting, and so waits for the answer that never comes.
+# Three display numbers held by lock files, as X servers hold theirs, so
+# that no Xvfb takes them meanwhile: one with a listener that accepts
+# connections and never answers, on both the abstract and the file socket a
+# client may try; one that refuses every client with a reason full of
+# terminal escapes; one with nothing at all. A line in asked for each client
+# that has sent its greeting to the silent one, and so waits for the answer
+# that never comes.
 python3 - "$work/displays" "$work/asked" <<'EOF' 2>"$work/listener.err" &
 import os, signal, socket, sys
 
@@ -92,26 +94,43 @@ def hold(n, listen):
     return n, sockets
 
 os.makedirs("/tmp/.X11-unix", mode=0o1777, exist_ok=True)
-silent = nothing = None
+silent = nothing = hostile = None
 for n in range(90, 400):
     if silent is None:
         silent = hold(n, True)
+    elif hostile is None:
+        hostile = hold(n, True)
     elif nothing is None:
         nothing = hold(n, False)
     else:
         break
-if silent is None or nothing is None:
+if silent is None or nothing is None or hostile is None:
     sys.exit("no free display numbers")
 with open(sys.argv[1] + ".tmp", "w") as f:
-    f.write(f"{silent[0]} {nothing[0]}\n")
+    f.write(f"{silent[0]} {nothing[0]} {hostile[0]}\n")
 os.rename(sys.argv[1] + ".tmp", sys.argv[1])
 import select
-listening, accepted, greeted = silent[1], [], set()
+# A failed set-up: status 0, the reason's length, protocol 11.0, the
+# reason's length in words, the reason padded to a word.
+reason = b"\x1b]0;owned\x07no \x1b[31mentry\x9b2J"
+padded = reason + b"\0" * (-len(reason) % 4)
+refusal = bytes([0, len(reason)]) + (11).to_bytes(2, "little") + (0).to_bytes(2, "little") \
+    + (len(padded) // 4).to_bytes(2, "little") + padded
+listening, accepted, greeted = silent[1] + hostile[1], [], set()
+refusing = set()
 while True:
     ready, _, _ = select.select(listening + accepted, [], [])
     for s in ready:
         if s in listening:
             accepted.append(s.accept()[0])
+            if s in hostile[1]:
+                refusing.add(accepted[-1])
+        elif s in refusing:
+            s.recv(4096)
+            s.sendall(refusal)
+            accepted.remove(s)
+            refusing.discard(s)
+            s.close()
         elif not s.recv(4096):
             accepted.remove(s)
             s.close()
@@ -122,7 +141,7 @@ while True:
 EOF
 pids+=($!)
 poll 10 test -s "$work/displays" || fail "no silent listener: $(cat "$work/listener.err")"
-read -r silent nothing <"$work/displays"
+read -r silent nothing hostile <"$work/displays"
 
 # A Wayland compositor with no X server beside it.
 mkdir -m 700 "$work/runtime"
@@ -190,14 +209,16 @@ check() {
 }
 
 name=grimveil-guide
-snapshots="'make snapshots' renders the screens to PNG files without one"
+# What a user of the installed program can do about it: no Makefile there.
+what_to_do="start it from a graphical desktop session, or set DISPLAY to a running X server's display"
 silent_env="-u WAYLAND_DISPLAY DISPLAY=:$silent"
 while IFS='|' read -r what signal window expected environment; do
   read -r -a environment <<<"$environment"
   check "$what" "$signal" "$window" "$expected" "${environment[@]}"
 done <<EOF
-DISPLAY unset|-|0-3000|$name: no display to open windows on (DISPLAY is not set); $snapshots|-u DISPLAY -u WAYLAND_DISPLAY
-DISPLAY naming no server|-|0-3000|$name: no display to open windows on (no X server at DISPLAY=:$nothing); $snapshots|-u WAYLAND_DISPLAY DISPLAY=:$nothing
+DISPLAY unset|-|0-3000|$name: no display to open windows on (DISPLAY is not set); $what_to_do|-u DISPLAY -u WAYLAND_DISPLAY
+DISPLAY naming no server|-|0-3000|$name: no display to open windows on (no X server at DISPLAY=:$nothing); $what_to_do|-u WAYLAND_DISPLAY DISPLAY=:$nothing
+a refusal full of terminal escapes|-|0-3000|$name: the X server at DISPLAY=:$hostile refused the connection: \\x1b]0;owned\\x07no \\x1b[31mentry\\x9b2J|-u WAYLAND_DISPLAY DISPLAY=:$hostile
 a cookie the server does not know|-|0-3000|$name: the X server at DISPLAY=:$refusing refused the connection: Invalid MIT-MAGIC-COOKIE-1 key|-u WAYLAND_DISPLAY DISPLAY=:$refusing XAUTHORITY=$work/other.auth
 no cookie for a server that wants one|-|0-3000|$name: the X server at DISPLAY=:$refusing refused the connection: Authorization required, but no authorization protocol specified|-u WAYLAND_DISPLAY DISPLAY=:$refusing XAUTHORITY=$work/no.auth
 SIGTERM while a server says nothing|TERM|0-1000||$silent_env

@@ -9,6 +9,11 @@ grimveil_real_window_test(real_window_manager window_manager.sh ${GUIDE} $<TARGE
 grimveil_real_window_test(no_display no_display.sh ${GUIDE})
 grimveil_real_window_test(outside_destroy outside_destroy.sh ${GUIDE} $<TARGET_FILE:xpixel>)
 grimveil_real_window_test(display_lost display_lost.sh ${GUIDE})
+# The server stopped under the program, at three moments: each waits the real 10 s.
+foreach(moment startup splash handover)
+  grimveil_real_window_test(stalled_server_${moment} stalled_server.sh ${GUIDE} ${moment})
+endforeach()
+grimveil_real_window_test(stalled_server_handover_no_shm stalled_server.sh ${GUIDE} handover no-shm)
 grimveil_real_window_test(scaled_desktop scaled.sh ${GUIDE} $<TARGET_FILE:xpixel> $<TARGET_FILE:page_facts>)
 grimveil_real_window_test(scaled_desktop_no_shm scaled.sh ${GUIDE} $<TARGET_FILE:xpixel> $<TARGET_FILE:page_facts> no-shm)
 grimveil_real_window_test(no_children no_children.sh ${GUIDE})
@@ -39,6 +44,7 @@ add_executable(grab_pointer tests/real_window/grab_pointer.cpp)
 target_link_libraries(grab_pointer PRIVATE X11::X11)
 grimveil_real_window_test(grab_click grab_click.sh ${GUIDE} $<TARGET_FILE:grab_pointer>)
 grimveil_real_window_test(keys keys.sh ${GUIDE} $<TARGET_FILE:x_probe>)
+grimveil_real_window_test(failed_start_launch failed_start_launch.sh ${GUIDE} $<TARGET_FILE:x_probe>)
 grimveil_real_window_test(desktop_messages desktop_messages.sh ${GUIDE} $<TARGET_FILE:x_probe> $<TARGET_FILE:page_facts>)
 # The window-system contract's table, as the headless tests run it, against
 # the platform's own layer.

@@ -125,4 +125,44 @@ TEST(XcbErrors, RequestsAreRememberedUntilAnswered) {
     EXPECT_EQ(log.window_of(11), 0x400003u);
 }
 
+// A server's own words reach the terminal: nothing in them may move the
+// cursor, retitle the window or ring the bell, and UTF-8 text stays as it is.
+TEST(XcbErrors, ServerTextIsPrintedWithItsControlsEscaped) {
+    struct Case {
+        std::string_view what;
+        std::string_view from_server;
+        std::string_view printed;
+    } cases[] = {
+        { "plain text", "Authorization required, but no authorization protocol specified",
+          "Authorization required, but no authorization protocol specified" },
+        { "a colour escape", "\x1b[31mred\x1b[0m", "\\x1b[31mred\\x1b[0m" },
+        { "a title change ended by the bell", "\x1b]0;owned\x07", "\\x1b]0;owned\\x07" },
+        { "tab, return, DEL and NUL",
+          std::string_view("a\tb\rc\x7f"
+                           "d\0e",
+                           9),
+          "a\\x09b\\x0dc\\x7fd\\x00e" },
+        { "a backslash, so that escapes stay ours", "C:\\x1b", "C:\\\\x1b" },
+        { "UTF-8 letters", "Zugriff verweigert: \xc3\xbc\xe2\x82\xac\xf0\x9f\x94\x92",
+          "Zugriff verweigert: \xc3\xbc\xe2\x82\xac\xf0\x9f\x94\x92" },
+        { "C1 controls, the 8-bit CSI among them",
+          "\xc2\x9b"
+          "31m\xc2\x85",
+          "\\xc2\\x9b"
+          "31m\\xc2\\x85" },
+        { "the first character past C1", "\xc2\xa0", "\xc2\xa0" },
+        { "a lone 8-bit CSI, not UTF-8",
+          "\x9b"
+          "2J",
+          "\\x9b"
+          "2J" },
+        { "an overlong ESC", "\xc0\x9b", "\\xc0\\x9b" },
+        { "a surrogate", "\xed\xa0\x80", "\\xed\\xa0\\x80" },
+        { "a sequence cut short at the end", "ok\xe2\x82", "ok\\xe2\\x82" },
+        { "past U+10FFFF", "\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80" },
+        { "nothing", "", "" },
+    };
+    for (const Case& c : cases) EXPECT_EQ(gv::printable_server_text(c.from_server), c.printed) << c.what;
+}
+
 } // namespace
