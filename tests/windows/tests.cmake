@@ -66,6 +66,12 @@ if(TARGET grimveil_windows)
   endfunction()
   grimveil_wine_desktop_test(windows_layer win32_layer.sh $<TARGET_FILE:win32-probe> ${GRIMVEIL_HOST_XPIXEL})
   grimveil_wine_desktop_test(windows_fatal fatal_wine.sh $<TARGET_FILE:fatal-probe>)
+  # The guide itself toured, its pixels compared with the gallery's, which
+  # windows_gallery holds to what this build's renderer draws.
+  if(TARGET grimveil-guide)
+    grimveil_wine_desktop_test(windows_tour tour_wine.sh $<TARGET_FILE:grimveil-guide> ${GRIMVEIL_HOST_XPIXEL}
+      ${CMAKE_SOURCE_DIR}/docs/gallery ${CMAKE_SOURCE_DIR}/layouts/SplashLayout.h)
+  endif()
   if(GTest_FOUND)
     add_executable(contract-win tests/real_window/contract_x.cpp)
     target_link_libraries(contract-win PRIVATE grimveil_windows GTest::gtest GTest::gtest_main)
