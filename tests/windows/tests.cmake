@@ -66,6 +66,9 @@ if(TARGET grimveil_windows)
   endfunction()
   grimveil_wine_desktop_test(windows_layer win32_layer.sh $<TARGET_FILE:win32-probe> ${GRIMVEIL_HOST_XPIXEL})
   grimveil_wine_desktop_test(windows_fatal fatal_wine.sh $<TARGET_FILE:fatal-probe>)
+  add_executable(colors-probe tests/windows/colors_probe.cpp)
+  target_link_libraries(colors-probe PRIVATE grimveil_windows)
+  grimveil_wine_desktop_test(windows_colors colors_wine.sh $<TARGET_FILE:colors-probe> ${GRIMVEIL_HOST_XPIXEL})
   # The guide itself toured, its pixels compared with the gallery's, which
   # windows_gallery holds to what this build's renderer draws.
   if(TARGET grimveil-guide)
