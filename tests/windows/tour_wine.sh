@@ -2,7 +2,7 @@
 # The guide itself on a real desktop under Wine: openbox on a private Xvfb,
 # a bottom margin of 40 px standing for a task bar that narrows the work
 # area to 1024 x 728.
-#   tour_wine.sh <grimveil-guide.exe> <xpixel> <gallery folder> <splash layout header>
+#   tour_wine.sh <grimveil-guide.exe> <xpixel> <gallery folder> <splash layout header> [wine prefix]
 # Checks: the splash is centred on the work area with its caption; the main
 # menu is maximised over the work area and shows the pixels the headless
 # renderer draws (the gallery's); Character Moves opens the grid centred; a
@@ -16,10 +16,8 @@ xpixel=$2
 gallery=$3
 splash_layout=$4
 here=$(dirname "$0")
-# shellcheck source=../real_window/xvfb.sh
-source "$here/../real_window/xvfb.sh"
-export WINEDEBUG=-all
-export WINEPREFIX=$work/prefix
+# shellcheck source=wine_desktop.sh
+source "$here/wine_desktop.sh"
 start_xvfb 1024x768
 mkdir -p "$work/.config/openbox"
 cat >"$work/.config/openbox/rc.xml" <<'XML'
@@ -29,9 +27,8 @@ cat >"$work/.config/openbox/rc.xml" <<'XML'
 </openbox_config>
 XML
 start_openbox
-wine cmd /c exit >/dev/null 2>&1 || fail "Wine does not start in $WINEPREFIX"
-wineserver -p 60 >/dev/null 2>&1 &
-pids+=($!)
+start_wine "${5:-}"
+keep_wine_server
 
 splash_title=$(sed -n 's/^ *\.caption = "\(.*\)",$/\1/p' "$splash_layout" | head -n1)
 [[ -n $splash_title ]] || fail "no caption in $splash_layout"
@@ -185,4 +182,4 @@ pass "the main menu restored comes back maximised over the work area"
 xdotool mousemove 68 583 click 1
 ends_with_status_0 "$guide_pid"
 pass "Exit to System ends the program with status 0"
-wineserver -k >/dev/null 2>&1 || true
+stop_wine_server
