@@ -157,15 +157,16 @@ xdotool windowactivate --sync "$page" >/dev/null 2>&1 || true
 focused() { [[ $(xdotool getwindowfocus) == "$page" ]]; }
 poll 10 focused || fail "the page does not get the focus: $(xdotool getwindowfocus) $(seen)"
 xdotool key Escape
-page_gone() { ! xwininfo -id "$page" >/dev/null 2>&1 || [[ -z $(xdotool search --onlyvisible --name "^$page_title\$") ]]; }
+page_gone() { ! xwininfo -id "$page" >/dev/null 2>&1 || ! has_window "$page_title"; }
 poll 10 page_gone || fail "Escape left the page: $(seen)"
 pass "Escape closes the page"
 
 # Minimize...: no window of the guide is left on screen.
 # Wine names the windows' class after the program; the main menu is one.
 class=$(basename "$guide"); class=${class,,}  # Wine lowercases it
-on_screen() { xdotool search --onlyvisible --classname "^${class//./\\.}\$" 2>/dev/null; }
-on_screen | grep -qx "$main" || fail "the guide's windows are not found by their class: $(xprop -id "$main" WM_CLASS)"
+on_screen() { search_windows --onlyvisible --classname "^${class//./\\.}\$"; }
+on_screen | grep -qx "$main" ||
+  fail "the main menu $main is not among the windows of class $class: $(on_screen | tr '\n' ' ')$(xprop -id "$main" WM_CLASS) $(seen)"
 xdotool mousemove 68 560 click 1
 none_on_screen() { [[ -z $(on_screen) ]]; }
 poll 10 none_on_screen ||
