@@ -58,8 +58,10 @@ search_windows() {
   done
   fail "xdotool search $* failed: $(cat "$work/search.err")"
 }
-# The id of the visible window whose title matches a regular expression.
-window_named() { search_windows --onlyvisible --name "^$1\$" | head -n1; }
+# The id of the visible window whose title matches a regular expression;
+# nothing, and status 0, when there is none: under pipefail the search's 1
+# would end a script at `w=$(window_named ...)` before it could say why.
+window_named() { { search_windows --onlyvisible --name "^$1\$" || true; } | head -n1; }
 has_window() { [[ -n $(window_named "$1") ]]; }
 # "x y w h" of a window id.
 geometry() {
