@@ -7,7 +7,8 @@
 # menu is maximised over the work area and shows the pixels the headless
 # renderer draws (the gallery's); Character Moves opens the grid centred; a
 # portrait opens its fighter's page, centred, drawn as headless, and Escape
-# closes it; Minimize... leaves no window of the guide on screen; restored
+# closes it; the first secrets page, with its rules in a system colour, is
+# drawn as headless; Minimize... leaves no window of the guide on screen; restored
 # from outside, the main menu comes back maximised; Exit to System ends the
 # program with status 0.
 set -euo pipefail
@@ -160,6 +161,20 @@ xdotool key Escape
 page_gone() { ! xwininfo -id "$page" >/dev/null 2>&1 || ! has_window "$page_title"; }
 poll 10 page_gone || fail "Escape left the page: $(seen)"
 pass "Escape closes the page"
+
+# The first secrets page, whose rules are painted in a system colour (the
+# active border): drawn as headless, in the prefix's standard scheme. Its
+# close mark closes it.
+secrets_title='\[ Interactive Grimveil \] - \[ Basic Secrets \] - \[ version 1\.0\.0 \]'
+xdotool mousemove 74 274 click 1
+poll 15 has_window "$secrets_title" || fail "no secrets page: $(seen)"
+poll 10 drawn_as "$gallery/Secrets001.png" $(centred 612 460) ||
+  fail "the secrets page is not drawn as headless: $(what_differs 612)"
+read -r sx sy _ <<<"$(centred 612 460)"
+xdotool mousemove $((sx + 600)) $((sy + 10)) click 1
+secrets_gone() { ! has_window "$secrets_title"; }
+poll 10 secrets_gone || fail "the close mark left the secrets page: $(seen)"
+pass "the first secrets page, its rules in the scheme's colour, is drawn as headless"
 
 # Minimize...: no window of the guide is left on screen.
 # Wine names the windows' class after the program; the main menu is one.
