@@ -180,7 +180,10 @@ pass "the first secrets page, its rules in the scheme's colour, is drawn as head
 # Wine names the windows' class after the program; the main menu is one.
 class=$(basename "$guide"); class=${class,,}  # Wine lowercases it
 on_screen() { search_windows --onlyvisible --classname "^${class//./\\.}\$"; }
-on_screen | grep -qx "$main" ||
+# Polled, as the windows settle once the page has gone; matched without a
+# pipe, whose reader stopping at the first match could cut the search short.
+main_listed() { [[ $'\n'$(on_screen)$'\n' == *$'\n'"$main"$'\n'* ]]; }
+poll 10 main_listed ||
   fail "the main menu $main is not among the windows of class $class: $(on_screen | tr '\n' ' ')$(xprop -id "$main" WM_CLASS) $(seen)"
 xdotool mousemove 68 560 click 1
 none_on_screen() { [[ -z $(on_screen) ]]; }
