@@ -19,6 +19,7 @@ struct Ignored final : gv::WindowEvents {
     void window_state_changed(gv::ScreenIndex, gv::WindowState) override {}
     void window_resized(gv::ScreenIndex, gv::Size) override {}
     void window_exposed(gv::ScreenIndex) override {}
+    void window_colors_changed(gv::ScreenIndex) override {}
     void window_key(gv::ScreenIndex, gv::Key) override {}
     void window_error(gv::ScreenIndex, const gv::Status&) override {}
 };

@@ -203,8 +203,11 @@ Status Application::perform(ScreenIndex own, const Step& step) {
 
 void Application::flush(std::string_view cause) {
     if (m_running_handlers > 0) return;
+    // Asked at every paint, so that no screen mixes two schemes' colours.
+    const ColorScheme scheme = m_platform.windows.color_scheme();
     for (auto& s : m_screens) {
         if (!s || !s->shown()) continue;
+        s->set_color_scheme(scheme);
         auto changed = s->repaint();
         if (changed.empty()) continue;
         if (Status presented = s->window()->present(s->surface(), changed); !presented) {
@@ -451,6 +454,11 @@ void Application::window_exposed(ScreenIndex screen) {
         if (Status presented = s->window()->present(s->surface(), { &all, 1 }); !presented)
             report(cause, presented);
     }
+}
+
+void Application::window_colors_changed(ScreenIndex screen) {
+    // The flush finds the new scheme and paints every shown screen whole.
+    flush(form_event(screen, "Paint"));
 }
 
 void Application::window_error(ScreenIndex screen, const Status& error) {

@@ -83,6 +83,7 @@ public:
     void window_resized(ScreenIndex screen, Size) override;
     void window_exposed(ScreenIndex screen) override;
     void window_key(ScreenIndex screen, Key) override;
+    void window_colors_changed(ScreenIndex screen) override;
     void window_error(ScreenIndex screen, const Status&) override;
 
 private:

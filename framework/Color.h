@@ -47,26 +47,49 @@ constexpr bool is_valid_color(OleColor c) {
     return is_known_system_color(c) || (c.value & 0xff000000u) == 0;
 }
 
-// The standard scheme: there is no user colour scheme on this platform.
-constexpr Rgb resolve(OleColor c) {
+// The system colours the layouts name, as a platform's colour scheme gives
+// them. The defaults are the standard scheme, which serves where a platform
+// has none.
+struct ColorScheme {
+    Rgb window { rgb(255, 255, 255) };        // 5, window background
+    Rgb window_text { rgb(0, 0, 0) };         // 8
+    Rgb active_border { rgb(192, 192, 192) }; // 10
+    Rgb button_face { rgb(192, 192, 192) };   // 15
+    Rgb button_text { rgb(0, 0, 0) };         // 18
+    friend constexpr bool operator==(const ColorScheme&, const ColorScheme&) = default;
+};
+inline constexpr ColorScheme kStandardScheme {};
+
+// A colour stored as 0x00BBGGRR, the layouts' direct colours and the
+// platforms' own order alike.
+constexpr Rgb from_bgr(std::uint32_t bgr) {
+    return rgb(int(bgr & 0xff), int((bgr >> 8) & 0xff), int((bgr >> 16) & 0xff));
+}
+
+// The pixel a stored colour paints, its system colours taken from `scheme`.
+constexpr Rgb resolve(OleColor c, const ColorScheme& scheme = kStandardScheme) {
     if (is_system_color(c)) {
         switch (c.value & 0xffu) {
         case 5:
-            return rgb(255, 255, 255); // window background
+            return scheme.window;
+        case 8:
+            return scheme.window_text;
         case 10:
-            return rgb(192, 192, 192); // active window border
+            return scheme.active_border;
         case 15:
-            return rgb(192, 192, 192); // button face
-        case 8:                        // window text
-        case 18:                       // button text
+            return scheme.button_face;
+        case 18:
+            return scheme.button_text;
         default:
+            // The layout check admits none other.
             return rgb(0, 0, 0);
         }
     }
-    return rgb(int(c.value & 0xff), int((c.value >> 8) & 0xff), int((c.value >> 16) & 0xff));
+    return from_bgr(c.value);
 }
 
 static_assert(resolve(OleColor { 0x0002C0FF }) == rgb(255, 192, 2));
 static_assert(resolve(OleColor { 0x00491007 }) == rgb(7, 16, 73));
+static_assert(resolve(OleColor { 0x8000000A }) == rgb(192, 192, 192));
 
 } // namespace gv

@@ -178,7 +178,7 @@ void Screen::paint(Painter& painter, Rect region) const {
                 (c.kind() == ControlKind::PictureBox || c.record->back_style == BackStyle::Opaque))
                 opaque.push_back(c.visible_rect);
         }
-    const Rgb back = resolve(l.back_color);
+    const Rgb back = resolve(l.back_color, m_scheme);
     const Rect picture = !l.picture.empty() && m_background ? m_background->rect() : Rect {};
     for_each_uncovered(painter.clip_in_local(), opaque, [&](Rect piece) {
         PainterStateSaver piece_saver(painter);
@@ -211,7 +211,7 @@ void Screen::paint_picture_control(Painter& painter, const Control& c) const {
     {
         PainterStateSaver inner_saver(painter);
         painter.clip_to(c.inner);
-        const Rgb back = resolve(c.record->back_color);
+        const Rgb back = resolve(c.record->back_color, m_scheme);
         if (const Bitmap* picture = c.as_picture().picture) {
             const Rect covered { c.inner.x, c.inner.y, picture->width(), picture->height() };
             for_each_uncovered(c.inner, std::span(&covered, 1),
@@ -230,11 +230,12 @@ void Screen::paint_label(Painter& painter, const Control& c) const {
     const LabelState& label = c.as_label();
     PainterStateSaver saver(painter);
     painter.clip_to(c.screen_rect);
-    if (rec.back_style == BackStyle::Opaque) painter.fill_rect(c.screen_rect, resolve(rec.back_color));
+    if (rec.back_style == BackStyle::Opaque)
+        painter.fill_rect(c.screen_rect, resolve(rec.back_color, m_scheme));
     if (rec.has_border()) painter.draw_border(c.screen_rect);
     if (!label.font || label.text.text.empty()) return;
     painter.clip_to(c.inner);
-    const Rgb color = resolve(rec.fore_color);
+    const Rgb color = resolve(rec.fore_color, m_scheme);
     int y = c.inner.y;
     std::vector<int> underlined;
     for (const TextLine& line : label.lines) {
@@ -283,6 +284,12 @@ void Screen::invalidate(Rect r) {
         for (Rect d : m_dirty) all = all.united(d);
         m_dirty = { all };
     }
+}
+
+void Screen::set_color_scheme(const ColorScheme& scheme) {
+    if (scheme == m_scheme) return;
+    m_scheme = scheme;
+    invalidate_all();
 }
 
 // [window state]

@@ -110,6 +110,8 @@ public:
     void resize_surface(Size);
     void invalidate(Rect);
     void invalidate_all() { invalidate(m_surface.rect()); }
+    // The scheme system colours are painted in; a new one repaints the whole screen.
+    void set_color_scheme(const ColorScheme&);
 
     // The screen's window, in the state its layout gives, not shown yet.
     void attach(std::unique_ptr<Window>);
@@ -154,6 +156,7 @@ private:
     const Bitmap* m_background { nullptr };
     Bitmap m_surface;
     bool m_surface_shared { false }; // painted in the window's own memory
+    ColorScheme m_scheme;
     std::vector<Rect> m_dirty;
     std::vector<Rect> m_presented;
     std::unique_ptr<Window> m_window;

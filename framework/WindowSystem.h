@@ -39,6 +39,14 @@
 // skipped is made when the window is asked for, and a refusal then is
 // reported by the handler that asked.
 //
+// The colour scheme. The system colours layouts name are resolved through
+// `color_scheme`, asked each time the screens are painted; it cannot fail.
+// Default: the standard scheme (Color.h), for a platform that has no user
+// scheme; the headless desktop can be given another. A layer whose scheme
+// changes while the program runs (a high-contrast scheme turned on) says so
+// from a wait with `window_colors_changed` on its windows, and the core
+// paints every shown screen whole again with the new colours.
+//
 // The layer's own time. A layer with work of its own to do at a moment (a
 // window manager given a while to act) says when through `own_deadline`,
 // and the loop wakes it then; `wait` never sleeps past the time-out it was
@@ -55,6 +63,7 @@
 // ready_canvas has returned.
 
 #include "Bitmap.h"
+#include "Color.h"
 #include "DesktopGeometry.h"
 #include "Handler.h"
 #include "IconImage.h"
@@ -91,6 +100,9 @@ public:
     virtual void window_key(ScreenIndex screen, Key) = 0;
     // The window system lost what the window showed; it needs all of it again.
     virtual void window_exposed(ScreenIndex screen) = 0;
+    // The user's colour scheme changed: what the window shows is painted
+    // whole again with the new colours.
+    virtual void window_colors_changed(ScreenIndex screen) = 0;
     // A request about the window failed after the call that made it had
     // returned: the platform reports errors late.
     virtual void window_error(ScreenIndex screen, const Status&) = 0;
@@ -171,6 +183,9 @@ public:
     virtual WaitResult wait(std::optional<std::int64_t> timeout_ms) = 0;
     // The display's monitors and work areas, in the program's pixels.
     virtual DesktopGeometry geometry() const = 0;
+    // The colours of the user's scheme now, for the system colours layouts
+    // name. Default: the standard scheme.
+    virtual ColorScheme color_scheme() const { return kStandardScheme; }
 };
 
 } // namespace gv

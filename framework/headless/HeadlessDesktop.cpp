@@ -336,6 +336,15 @@ void HeadlessDesktop::expose(ScreenIndex screen) {
     w->m_events.window_exposed(screen);
 }
 
+void HeadlessDesktop::set_color_scheme(const ColorScheme& scheme) {
+    m_scheme = scheme;
+    // By screen, each window looked up again: what one hears may end others.
+    std::vector<ScreenIndex> screens;
+    for (const HeadlessWindow* w : m_created) screens.push_back(w->m_request.screen);
+    for (ScreenIndex screen : screens)
+        if (HeadlessWindow* w = find(screen)) w->m_events.window_colors_changed(screen);
+}
+
 Bitmap HeadlessDesktop::compose() const {
     Bitmap out(m_geometry.display().width, m_geometry.display().height, rgb(0, 64, 64));
     Painter painter(out);

@@ -96,6 +96,10 @@ public:
     void destroy_from_outside(ScreenIndex screen);
     // The window system loses what a shown window showed and asks for all of it.
     void expose(ScreenIndex screen);
+    // The user picks another colour scheme (the standard one until then):
+    // every window hears of it, as a platform tells every top-level window.
+    void set_color_scheme(const ColorScheme&);
+    ColorScheme color_scheme() const override { return m_scheme; }
 
     // What the display shows.
     Bitmap compose() const;
@@ -150,6 +154,7 @@ private:
     void remove(HeadlessWindow*);
 
     DesktopGeometry m_geometry;
+    ColorScheme m_scheme;
     std::vector<HeadlessWindow*> m_stack;   // bottom first
     std::vector<HeadlessWindow*> m_created; // creation order, for the task bar
     int m_default_places { 0 };

@@ -323,6 +323,11 @@ bool Win32Window::handle(UINT message, WPARAM wp, LPARAM lp, LRESULT& result) {
             return true;
         }
         return false;
+    case WM_SYSCOLORCHANGE:
+        // Sent to every top-level window; the program paints with the new scheme.
+        queue([](WindowEvents& e, ScreenIndex s) { e.window_colors_changed(s); });
+        result = 0;
+        return true;
     case WM_DPICHANGED:
         // The scale is the desktop's, chosen at start: the window keeps its
         // size, and a maximised one its work area.

@@ -110,6 +110,16 @@ ErrorOr<std::unique_ptr<Window>> Win32WindowSystem::create_window(const WindowRe
     return std::unique_ptr<Window>(made.release_value());
 }
 
+ColorScheme Win32WindowSystem::color_scheme() const {
+    // Read at every paint: the system keeps the scheme, a high-contrast one included.
+    auto system = [](int index) { return from_bgr(GetSysColor(index)); };
+    return { .window = system(COLOR_WINDOW),
+             .window_text = system(COLOR_WINDOWTEXT),
+             .active_border = system(COLOR_ACTIVEBORDER),
+             .button_face = system(COLOR_BTNFACE),
+             .button_text = system(COLOR_BTNTEXT) };
+}
+
 void Win32WindowSystem::forget(Win32Window* window) {
     std::erase(m_windows, window);
     m_queue.drop(window);

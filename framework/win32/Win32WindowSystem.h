@@ -17,11 +17,11 @@
 // desktop's whole-number scale rule, fed from GetDpiForMonitor; waits to the
 // millisecond (a high-resolution waitable timer, else timeBeginPeriod(1));
 // deadlines kept while the system runs a modal loop (a drag, the window
-// menu); WM_ENDSESSION as the end.
-// Not implemented: text input (only the keys the screens bind are read), the
-// user's colour scheme (the core resolves system colours to the standard
-// scheme itself and has no hook for a platform's), a scale that changes
-// after start (it is the primary monitor's at start, as on X).
+// menu); WM_ENDSESSION as the end; the user's colour scheme from
+// GetSysColor, a change of it (WM_SYSCOLORCHANGE) announced to every window.
+// Not implemented: text input (only the keys the screens bind are read), a
+// scale that changes after start (it is the primary monitor's at start, as
+// on X).
 //
 // Modal loops. DefWindowProc runs its own message loop while the user drags
 // a window or opens its menu, and would keep `wait` from returning until the
@@ -67,6 +67,7 @@ public:
     WaitResult wait(std::optional<std::int64_t> timeout_ms) override;
     // In the program's pixels: the display's divided by the scale.
     DesktopGeometry geometry() const override { return m_display.divided(m_scale); }
+    ColorScheme color_scheme() const override;
 
     // For the layer's windows.
     int scale() const { return m_scale; }

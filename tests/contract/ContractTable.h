@@ -62,6 +62,7 @@ public:
     void window_resized(ScreenIndex s, Size) override { note("resized", s); }
     void window_key(ScreenIndex s, Key) override { note("key", s); }
     void window_exposed(ScreenIndex s) override { note("exposed", s); }
+    void window_colors_changed(ScreenIndex s) override { note("colors", s); }
     void window_error(ScreenIndex s, const Status&) override { note("error", s); }
 
 private:

@@ -42,8 +42,26 @@ start_xvfb() {
   export DISPLAY=":$(head -n1 "$number")"
 }
 
-# The id of the visible window whose title matches a regular expression.
-window_named() { xdotool search --onlyvisible --name "^$1\$" | head -n1; }
+# search_windows <xdotool search arguments>: the ids found. A window that
+# goes while xdotool walks the tree makes it end at an X error (BadWindow)
+# with part of the answer, or none: that search is no answer, and is made
+# again. Status 1 when nothing matches.
+search_windows() {
+  local out status _
+  for _ in 1 2 3 4 5 6 7 8; do
+    status=0
+    out=$(xdotool search "$@" 2>"$work/search.err") || status=$?
+    if ! grep -q "X Error" "$work/search.err"; then
+      [[ -z $out ]] || echo "$out"
+      return "$status"
+    fi
+  done
+  fail "xdotool search $* failed: $(cat "$work/search.err")"
+}
+# The id of the visible window whose title matches a regular expression;
+# nothing, and status 0, when there is none: under pipefail the search's 1
+# would end a script at `w=$(window_named ...)` before it could say why.
+window_named() { { search_windows --onlyvisible --name "^$1\$" || true; } | head -n1; }
 has_window() { [[ -n $(window_named "$1") ]]; }
 # "x y w h" of a window id.
 geometry() {

@@ -69,6 +69,15 @@ if(TARGET grimveil_windows)
   grimveil_wine_desktop_test(windows_layer_scale2 win32_layer.sh $<TARGET_FILE:win32-probe> ${GRIMVEIL_HOST_XPIXEL})
   set_tests_properties(windows_layer_scale2 PROPERTIES ENVIRONMENT SCALE=2)
   grimveil_wine_desktop_test(windows_fatal fatal_wine.sh $<TARGET_FILE:fatal-probe>)
+  add_executable(colors-probe tests/windows/colors_probe.cpp)
+  target_link_libraries(colors-probe PRIVATE grimveil_windows)
+  grimveil_wine_desktop_test(windows_colors colors_wine.sh $<TARGET_FILE:colors-probe> ${GRIMVEIL_HOST_XPIXEL})
+  # The guide itself toured, its pixels compared with the gallery's, which
+  # windows_gallery holds to what this build's renderer draws.
+  if(TARGET grimveil-guide)
+    grimveil_wine_desktop_test(windows_tour tour_wine.sh $<TARGET_FILE:grimveil-guide> ${GRIMVEIL_HOST_XPIXEL}
+      ${CMAKE_SOURCE_DIR}/docs/gallery ${CMAKE_SOURCE_DIR}/layouts/SplashLayout.h)
+  endif()
   if(GTest_FOUND)
     add_executable(contract-win tests/real_window/contract_x.cpp)
     target_link_libraries(contract-win PRIVATE grimveil_windows GTest::gtest GTest::gtest_main)

@@ -111,7 +111,7 @@ if ((f == 1)); then ! said "no canvas" || fail "no canvas at scale 1"; else said
 xdotool key --window "$page" Escape
 poll 10 said "escape 2" || fail "Escape did not reach the page: $(cat "$work/probe.out")"
 pass "Escape reaches the window with the focus"
-gone() { ! xdotool search --onlyvisible --name "^probe page\$" >/dev/null 2>&1; }
+gone() { ! has_window "probe page"; }
 poll 10 gone || fail "the page is still on screen after minimising"
 # Hidden, not iconified: an iconified window stays in the window manager's
 # lists (and on Windows leaves its minimised caption on the desktop).
@@ -119,7 +119,7 @@ unmanaged() { ! xprop -root _NET_CLIENT_LIST | grep -qiw "$(printf '0x%x' "$1")"
 poll 10 unmanaged "$page" || fail "the minimised page is still among the window manager's windows"
 poll 10 said "minimised 2" || fail "the minimising was not reported: $(cat "$work/probe.out")"
 # Nothing else of the page on screen: a minimised caption would be a new visible window.
-visible=$(xdotool search --onlyvisible --name 'probe' 2>/dev/null | wc -l)
+visible=$(search_windows --onlyvisible --name 'probe' | wc -l)
 ((visible == 2)) || fail "$visible windows named probe on screen after minimising, not 2"
 pass "minimising the window without a button leaves nothing on screen"
 

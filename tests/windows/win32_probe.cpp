@@ -34,6 +34,7 @@ public:
         if (key == gv::Key::Space) say("space", s);
     }
     void window_exposed(gv::ScreenIndex s) override { exposed.push_back(s); }
+    void window_colors_changed(gv::ScreenIndex s) override { say("colors", s); }
     void window_error(gv::ScreenIndex s, const gv::Status& e) override {
         std::printf("error %d %s\n", int(s), e.error().c_str());
         std::fflush(stdout);

@@ -27,6 +27,7 @@ public:
     void window_resized(gv::ScreenIndex, gv::Size size) override { resized = size; }
     void window_key(gv::ScreenIndex, gv::Key) override { ++keys; }
     void window_exposed(gv::ScreenIndex) override {}
+    void window_colors_changed(gv::ScreenIndex) override {}
     void window_error(gv::ScreenIndex, const gv::Status&) override {}
     int keys { 0 };
     gv::Size resized;

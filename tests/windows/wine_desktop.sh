@@ -6,11 +6,34 @@ source "$(dirname "${BASH_SOURCE[0]}")/../real_window/xvfb.sh"
 export WINEDEBUG=-all
 
 # start_wine [prefix]: the prefix given, kept, or one made in the test's
-# folder (about 20 s the first time).
+# folder (about 20 s the first time), in the standard colour scheme: Wine's
+# own differs (its button face is 245 245 245), and the windows' pixels are
+# compared with what the headless desktop draws in the standard one.
 start_wine() {
   export WINEPREFIX=${1:-$work/prefix}
   wine cmd /c exit >/dev/null 2>&1 || fail "Wine does not start in $WINEPREFIX"
+  set_colors Window "255 255 255" WindowText "0 0 0" ActiveBorder "192 192 192" \
+    ButtonFace "192 192 192" ButtonText "0 0 0"
 }
+
+# set_colors <name> "<r g b>" ...: entries of the user's colour scheme. A
+# running Wine server keeps the scheme its programs read first, so it is
+# stopped, and its services started again before any program of the test.
+set_colors() {
+  local file=$work/colors.reg
+  { printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Control Panel\\Colors]\r\n'
+    while (($# >= 2)); do
+      printf '"%s"="%s"\r\n' "$1" "$2"
+      shift 2
+    done; } >"$file"
+  wine reg import "$(winepath_of "$file")" >/dev/null 2>&1 || fail "could not set the colours: $(cat "$file")"
+  stop_wine_server
+  wineserver -w
+  wine cmd /c exit >/dev/null 2>&1 || fail "Wine does not start again in $WINEPREFIX"
+}
+
+# The Windows path of a file, through the drive Z: a prefix maps to /.
+winepath_of() { local p=${1//\//\\}; echo "Z:$p"; }
 
 # keep_wine_server: the server stays between the test's programs, which then
 # start in a fraction of a second; stopped by stop_wine_server or the clean-up.
