@@ -4,6 +4,7 @@
 // stated without windows.h so that tests run anywhere.
 
 #include "framework/DesktopGeometry.h"
+#include "framework/ScaleFactor.h"
 #include "framework/WindowSystem.h"
 
 namespace gv {
@@ -16,28 +17,25 @@ struct Win32Placement {
     bool system_chooses { false };
 };
 
-// A maximised window covers its monitor's work area as whole program pixels:
-// the remainder of a work area not divisible by the scale stays uncovered at
-// the right and bottom, rather than one program pixel being cut.
-inline Rect maximised_frame(const DesktopGeometry& display, int scale) {
+// A maximised window covers its monitor's work area as whole program pixels
+// at a whole-number scale: the remainder of a work area not divisible by the
+// scale stays uncovered at the right and bottom, rather than one program
+// pixel being cut. Below one, the work area itself, the picture shrunk to it.
+inline Rect maximised_frame(const DesktopGeometry& display, ScaleFactor scale) {
     const Rect area = display.maximised();
-    return { area.x, area.y, area.width / scale * scale, area.height / scale * scale };
+    if (!scale.whole()) return area;
+    const int f = scale.num();
+    return { area.x, area.y, area.width / f * f, area.height / f * f };
 }
 
 // `display` in display pixels; the request's size in the program's.
-inline Win32Placement place_window(const DesktopGeometry& display, int scale, const WindowRequest& wanted) {
+inline Win32Placement place_window(const DesktopGeometry& display, ScaleFactor scale,
+                                   const WindowRequest& wanted) {
     if (wanted.initial_state == WindowState::Maximized) return { maximised_frame(display, scale), false };
-    const Size size { wanted.client_size.width * scale, wanted.client_size.height * scale };
+    const Size size { scale.ceil_of(wanted.client_size.width), scale.ceil_of(wanted.client_size.height) };
     if (wanted.start_position == StartPosition::WindowsDefault)
         return { { 0, 0, size.width, size.height }, true };
     return { display.centred(size), false };
-}
-
-// A pointer position in the client area, in the program's pixels: rounded
-// down, so that a captured pointer left of or above the window stays outside it.
-constexpr Point to_program_pixels(int x, int y, int scale) {
-    auto down = [scale](int v) { return v >= 0 ? v / scale : -((-v + scale - 1) / scale); };
-    return { down(x), down(y) };
 }
 
 } // namespace gv

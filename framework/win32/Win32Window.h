@@ -6,7 +6,9 @@
 #include "Win32Api.h"
 #include "Win32Icon.h"
 
+#include "framework/Enlarge.h"
 #include "framework/WindowSystem.h"
+#include "framework/WindowView.h"
 
 #include <functional>
 #include <memory>
@@ -43,6 +45,9 @@ private:
     Status create();
     void set_icon(const IconImage&);
     void set_pixels(Size pixels);
+    // The system gave the window a size of its own choosing.
+    void resized(Size pixels);
+    void paint_margins();
     Status place_maximised();
     bool dib_for(Size pixels);
     void release_dib();
@@ -55,8 +60,11 @@ private:
     WindowEvents& m_events;
     HWND m_hwnd { nullptr };
     Win32Icons m_icons;
-    Size m_pixels; // display pixels
-    Size m_size;   // the program's pixels
+    Size m_pixels;     // display pixels
+    Size m_size;       // the program's pixels
+    WindowView m_view; // where the picture lies in the window
+    Scaler m_scaler;
+    bool m_margins_due { true }; // the window outside the picture is to be painted black
     bool m_maximised { false };
     bool m_minimised { false };
     // Hidden in place of minimising: a window without a task-bar button

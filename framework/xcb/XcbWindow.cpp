@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace gv {
 
@@ -44,6 +45,7 @@ XcbWindow::XcbWindow(const XcbContext& ctx, std::uint32_t x_window, const Window
     , m_unconfirmed(unconfirmed) {
     m_frame = place_window(ctx.geometry, ctx.scale, request, ctx.default_places);
     m_maximised = request.initial_state == WindowState::Maximized;
+    m_scaler = Scaler(request.client_size, ctx.scale);
     set_size(m_frame.size());
     m_ctx.stack->adopt(this);
 }
@@ -93,14 +95,42 @@ void XcbWindow::sent(unsigned sequence) {
     m_ctx.log->note(sequence, m_x);
 }
 
+// The picture is the artwork's size; a maximised one grows with its window
+// where that leaves room beyond the artwork, never shrinking below it, so
+// that the window shows it whole.
 void XcbWindow::set_size(Size pixels) {
-    const int f = m_ctx.scale;
+    const ScaleFactor s = m_ctx.scale;
     m_pixels = pixels;
-    m_size = { pixels.width / f, pixels.height / f };
+    m_size = m_request.client_size;
+    if (m_maximised) {
+        const Size display = m_ctx.geometry.display();
+        m_size = { std::max(m_size.width, s.floor_in_program(std::min(pixels.width, display.width))),
+                   std::max(m_size.height, s.floor_in_program(std::min(pixels.height, display.height))) };
+    }
+    const WindowView view = WindowView::fit(m_size, m_pixels, s, m_ctx.geometry.display());
+    if (view == m_view) return;
+    if (view.scale() != m_scaler.scale() || view.picture() != m_view.picture())
+        m_scaler = Scaler(view.picture(), view.scale());
+    m_view = view;
+    m_margins_due = true;
 }
 
-Point XcbWindow::to_model(int x, int y) const {
-    return { x / m_ctx.scale, y / m_ctx.scale };
+// The window manager's size, not the one asked for: a tiling one, a border
+// taken out of the window, a full-screen policy. The whole picture is shown
+// in it; the screen paints again, at a new size if the picture's changed.
+void XcbWindow::configured(Size pixels) {
+    if (pixels == m_pixels) return;
+    const WindowView before = m_view;
+    set_size(pixels);
+    if (m_view == before) return;
+    m_ctx.queue->push(
+        [this, size = m_size, resized = m_view.picture() != before.picture()] {
+            if (resized)
+                m_events.window_resized(m_request.screen, size);
+            else
+                m_events.window_exposed(m_request.screen);
+        },
+        this);
 }
 
 // [showing]
@@ -249,7 +279,7 @@ void XcbWindow::pass_focus_down() {
 
 Rgb* XcbWindow::canvas(Size size) {
     // Only where the window's pixels are the picture's own.
-    if (m_ctx.scale != 1 || !m_ctx.shared) return nullptr;
+    if (!m_view.one_to_one() || size != m_pixels || !m_ctx.shared) return nullptr;
     if (!segment_for(size)) return nullptr;
     return m_segment->pixels();
 }
@@ -257,25 +287,29 @@ Rgb* XcbWindow::canvas(Size size) {
 Status XcbWindow::present(const Bitmap& picture, std::span<const Rect> changed) {
     if (Status confirmed = confirm(); !confirmed) return confirmed;
     if (m_gone) return Status::ok();
-    const int f = m_ctx.scale;
-    const Rect target = Rect { 0, 0, m_pixels.width / f, m_pixels.height / f }.intersected(picture.rect());
+    const Rect target =
+        Rect { 0, 0, m_view.picture().width, m_view.picture().height }.intersected(picture.rect());
     const bool painted_in_place = m_segment && picture.data() == m_segment->pixels();
     // A picture painted elsewhere goes into a segment of the window's pixels.
     if (!painted_in_place && m_ctx.shared) segment_for(m_pixels);
+    if (m_margins_due) paint_margins();
     bool put = false;
+    const Point at = m_view.shown().origin();
     for (Rect r : changed) {
         const Rect d = r.intersected(target);
         if (d.empty()) continue;
-        const Rect out { d.x * f, d.y * f, d.width * f, d.height * f };
+        const Rect out = m_view.to_display(d);
+        if (out.empty()) continue;
         if (painted_in_place) {
             put_shared(out, picture.size());
         } else if (m_segment) {
-            enlarge(picture, d, f,
-                    m_segment->pixels() + std::ptrdiff_t(out.y) * m_pixels.width + std::ptrdiff_t(out.x),
-                    m_pixels.width);
+            m_scaler.paint(picture, out.translated(-at.x, -at.y),
+                           m_segment->pixels() + std::ptrdiff_t(out.y) * m_pixels.width +
+                               std::ptrdiff_t(out.x),
+                           m_pixels.width);
             put_shared(out, m_pixels);
         } else {
-            put_plain(picture, d);
+            put_plain(picture, out);
         }
         put = true;
     }
@@ -283,6 +317,23 @@ Status XcbWindow::present(const Bitmap& picture, std::span<const Rect> changed) 
     // picture may be written straight away.
     if (put && (painted_in_place || m_segment)) round_trip(m_ctx.connection);
     return Status::ok();
+}
+
+// The window has no background, so that nothing flashes before the first
+// picture: what the picture does not cover is painted black here, or it
+// would show whatever was on screen before.
+void XcbWindow::paint_margins() {
+    m_margins_due = false;
+    std::vector<xcb_rectangle_t> margins;
+    m_view.for_each_margin([&](Rect r) {
+        margins.push_back({ std::int16_t(r.x), std::int16_t(r.y), std::uint16_t(std::min(r.width, 65535)),
+                            std::uint16_t(std::min(r.height, 65535)) });
+    });
+    if (margins.empty()) return;
+    // The shared context's foreground is X's default, pixel 0: black.
+    sent(xcb_poly_fill_rectangle(m_ctx.connection, m_x, m_ctx.gc, std::uint32_t(margins.size()),
+                                 margins.data())
+             .sequence);
 }
 
 bool XcbWindow::segment_for(Size size) {
@@ -303,23 +354,25 @@ void XcbWindow::put_shared(Rect out, Size whole) {
              .sequence);
 }
 
-// Without shared memory: the rectangle, widened, through the system's
-// staging memory, in strips of columns and rows that fit it and the
+// Without shared memory: `out`, display pixels of the window, through the
+// system's staging memory, in strips of columns and rows that fit it and the
 // server's largest request.
-void XcbWindow::put_plain(const Bitmap& picture, Rect d) {
-    const int f = m_ctx.scale;
+void XcbWindow::put_plain(const Bitmap& picture, Rect out) {
     const std::size_t room = std::min(m_ctx.staging_pixels, std::size_t(m_ctx.max_request_bytes - 64) / 4);
-    const int columns = std::clamp(int(room / std::size_t(f * f)), 1, d.width);
-    const int rows = std::max(1, int(room / std::size_t(columns * f * f)));
+    const int f = std::max(1, m_view.scale().ceil_of(1));
+    // Whole blocks of f pixels a strip, so that the whole-number path stays exact blocks.
+    const int columns = std::clamp(int(room / std::size_t(f * f)), 1, std::max(1, out.width / f)) * f;
+    const int rows = std::max(1, int(room / std::size_t(columns * f))) * f;
+    const Point at = m_view.shown().origin();
     Rgb* staging = m_ctx.staging;
-    for (int x = d.x; x < d.right(); x += columns) {
-        const int width = std::min(columns, d.right() - x);
-        for (int y = d.y; y < d.bottom(); y += rows) {
-            const int height = std::min(rows, d.bottom() - y);
-            enlarge(picture, { x, y, width, height }, f, staging, width * f);
+    for (int x = out.x; x < out.right(); x += columns) {
+        const int width = std::min(columns, out.right() - x);
+        for (int y = out.y; y < out.bottom(); y += rows) {
+            const int height = std::min(rows, out.bottom() - y);
+            m_scaler.paint(picture, Rect { x, y, width, height }.translated(-at.x, -at.y), staging, width);
             sent(xcb_put_image(m_ctx.connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_x, m_ctx.gc,
-                               std::uint16_t(width * f), std::uint16_t(height * f), std::int16_t(x * f),
-                               std::int16_t(y * f), 0, 24, std::uint32_t(width * f * height * f * 4),
+                               std::uint16_t(width), std::uint16_t(height), std::int16_t(x), std::int16_t(y),
+                               0, 24, std::uint32_t(width * height * 4),
                                reinterpret_cast<const std::uint8_t*>(staging))
                      .sequence);
         }

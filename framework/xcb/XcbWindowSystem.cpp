@@ -13,6 +13,7 @@
 #include "XcbWindow.h"
 
 #include "framework/DesktopScale.h"
+#include "framework/WindowView.h"
 
 #include <xcb/randr.h>
 #include <xcb/shm.h>
@@ -164,7 +165,7 @@ Status XcbWindowSystem::set_up(int screen_number, Size largest_artwork) {
 }
 
 DesktopGeometry XcbWindowSystem::geometry() const {
-    return m_ctx.geometry.divided(m_ctx.scale);
+    return in_program_pixels(m_ctx.geometry, m_ctx.scale);
 }
 
 // The display changed: placement follows, and maximised windows cover
