@@ -32,6 +32,8 @@ test_packages=(
   # it, and the window managers the guide meets
   xvfb xauth xdotool wmctrl x11-utils x11-xserver-utils python3 strace valgrind
   openbox xfwm4 icewm kwin-x11 kwin-style-breeze mutter dbus
+  # ones that size windows their own way: full screen, tiled
+  matchbox-window-manager spectrwm
   # a Wayland compositor, and Xwayland to serve X clients on it
   weston xwayland
   # the checks of the installed desktop entry and metainfo, and of the

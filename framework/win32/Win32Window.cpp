@@ -108,7 +108,8 @@ void Win32Window::resized(Size pixels) {
     set_pixels(pixels);
     if (m_view == before) return;
     m_presented = false; // the DIB no longer matches the window
-    if (m_view.picture() != before.picture())
+    // The screen takes a new surface where it painted in place and no longer may.
+    if (m_view.picture() != before.picture() || m_view.one_to_one() != before.one_to_one())
         queue([size = m_size](WindowEvents& e, ScreenIndex s) { e.window_resized(s, size); });
     else
         queue([](WindowEvents& e, ScreenIndex s) { e.window_exposed(s); });
@@ -248,6 +249,7 @@ void Win32Window::blit(HDC target, Rect r) {
 
 Status Win32Window::present(const Bitmap& picture, std::span<const Rect> changed) {
     const bool in_place = m_dib_pixels && picture.data() == m_dib_pixels;
+    if (in_place && !m_view.one_to_one()) return present_stretched(picture);
     if (!in_place) {
         if (!dib_for(m_pixels)) return Status::failure(last_error("CreateDIBSection"));
         GdiFlush();
@@ -278,6 +280,27 @@ Status Win32Window::present(const Bitmap& picture, std::span<const Rect> changed
     ReleaseDC(m_hwnd, dc);
     if (!put) return Status::failure(refused);
     m_presented = true;
+    return Status::ok();
+}
+
+// A picture painted in the DIB while the window has since been given
+// another size (the screen is told in the next wait, and then paints
+// elsewhere): the whole of it stretched by the system, black around it.
+Status Win32Window::present_stretched(const Bitmap& picture) {
+    const HDC dc = GetDC(m_hwnd);
+    if (!dc) return Status::failure(last_error("GetDC"));
+    const Rect shown = m_view.shown();
+    SetStretchBltMode(dc, HALFTONE);
+    bool put = StretchBlt(dc, shown.x, shown.y, shown.width, shown.height, m_dib_dc, 0, 0, picture.width(),
+                          picture.height(), SRCCOPY) != 0;
+    m_view.for_each_margin([&](Rect r) {
+        if (!PatBlt(dc, r.x, r.y, r.width, r.height, BLACKNESS)) put = false;
+    });
+    const std::string refused = put ? std::string() : last_error("StretchBlt");
+    ReleaseDC(m_hwnd, dc);
+    if (!put) return Status::failure(refused);
+    // The DIB is not the window's pixels: a repaint of the window asks the program.
+    m_presented = false;
     return Status::ok();
 }
 

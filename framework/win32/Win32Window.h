@@ -48,6 +48,7 @@ private:
     // The system gave the window a size of its own choosing.
     void resized(Size pixels);
     void paint_margins();
+    Status present_stretched(const Bitmap&);
     Status place_maximised();
     bool dib_for(Size pixels);
     void release_dib();

@@ -105,11 +105,14 @@ void XcbWindowSystem::dispatch(void* generic) {
         break;
     case XCB_CONFIGURE_NOTIFY: {
         // The root's own: the display's size changed. One of ours: the size
-        // the window manager gave it.
+        // the window manager gave it, as the server tells it; a window
+        // manager's own (sent) notice may carry another (spectrwm's the
+        // size asked for, not the tile's).
         const auto* e = reinterpret_cast<xcb_configure_notify_event_t*>(event);
+        const bool sent = (event->response_type & 0x80) != 0;
         if (e->window == m_ctx.root)
             m_geometry_stale = true;
-        else if (XcbWindow* w = m_windows.find(e->window); w && e->event == e->window)
+        else if (XcbWindow* w = m_windows.find(e->window); w && e->event == e->window && !sent)
             w->configured({ e->width, e->height });
         break;
     }

@@ -123,8 +123,12 @@ void XcbWindow::configured(Size pixels) {
     const WindowView before = m_view;
     set_size(pixels);
     if (m_view == before) return;
+    // A new picture size, or a window no longer its picture's own size (the
+    // screen painted in place must paint elsewhere now), makes the screen
+    // take a new surface; otherwise it paints the same again.
+    const bool resized = m_view.picture() != before.picture() || m_view.one_to_one() != before.one_to_one();
     m_ctx.queue->push(
-        [this, size = m_size, resized = m_view.picture() != before.picture()] {
+        [this, size = m_size, resized] {
             if (resized)
                 m_events.window_resized(m_request.screen, size);
             else
@@ -289,9 +293,15 @@ Status XcbWindow::present(const Bitmap& picture, std::span<const Rect> changed) 
     if (m_gone) return Status::ok();
     const Rect target =
         Rect { 0, 0, m_view.picture().width, m_view.picture().height }.intersected(picture.rect());
-    const bool painted_in_place = m_segment && picture.data() == m_segment->pixels();
+    // A picture painted in the window's segment is put as it is while the
+    // window is its size; given another size since (the screen is told in
+    // the next wait), it goes through the staging memory until the screen
+    // paints elsewhere, as the segment it is painted in must stay.
+    const bool in_segment = m_segment && picture.data() == m_segment->pixels();
+    const bool painted_in_place = in_segment && m_view.one_to_one();
     // A picture painted elsewhere goes into a segment of the window's pixels.
-    if (!painted_in_place && m_ctx.shared) segment_for(m_pixels);
+    if (!in_segment && m_ctx.shared) segment_for(m_pixels);
+    const bool through_segment = m_segment && !in_segment;
     if (m_margins_due) paint_margins();
     bool put = false;
     const Point at = m_view.shown().origin();
@@ -302,7 +312,7 @@ Status XcbWindow::present(const Bitmap& picture, std::span<const Rect> changed) 
         if (out.empty()) continue;
         if (painted_in_place) {
             put_shared(out, picture.size());
-        } else if (m_segment) {
+        } else if (through_segment) {
             m_scaler.paint(picture, out.translated(-at.x, -at.y),
                            m_segment->pixels() + std::ptrdiff_t(out.y) * m_pixels.width +
                                std::ptrdiff_t(out.x),
@@ -315,7 +325,7 @@ Status XcbWindow::present(const Bitmap& picture, std::span<const Rect> changed) 
     }
     // The server has read the memory once it has answered: the next
     // picture may be written straight away.
-    if (put && (painted_in_place || m_segment)) round_trip(m_ctx.connection);
+    if (put && (painted_in_place || through_segment)) round_trip(m_ctx.connection);
     return Status::ok();
 }
 
