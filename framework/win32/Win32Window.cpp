@@ -248,14 +248,16 @@ void Win32Window::blit(HDC target, Rect r) {
 }
 
 Status Win32Window::present(const Bitmap& picture, std::span<const Rect> changed) {
+    // A picture of the size before the window's last change: the screen
+    // is told in the next wait and paints it all again at the new size.
+    if (picture.size() != m_view.picture()) return Status::ok();
     const bool in_place = m_dib_pixels && picture.data() == m_dib_pixels;
     if (in_place && !m_view.one_to_one()) return present_stretched(picture);
     if (!in_place) {
         if (!dib_for(m_pixels)) return Status::failure(last_error("CreateDIBSection"));
         GdiFlush();
     }
-    const Rect target =
-        Rect { 0, 0, m_view.picture().width, m_view.picture().height }.intersected(picture.rect());
+    const Rect target = picture.rect();
     const HDC dc = GetDC(m_hwnd);
     if (!dc) return Status::failure(last_error("GetDC"));
     bool put = true;

@@ -290,9 +290,10 @@ Rgb* XcbWindow::canvas(Size size) {
 
 Status XcbWindow::present(const Bitmap& picture, std::span<const Rect> changed) {
     if (Status confirmed = confirm(); !confirmed) return confirmed;
-    if (m_gone) return Status::ok();
-    const Rect target =
-        Rect { 0, 0, m_view.picture().width, m_view.picture().height }.intersected(picture.rect());
+    // A picture of the size before the window's last change: the screen
+    // is told in the next wait and paints it all again at the new size.
+    if (m_gone || picture.size() != m_view.picture()) return Status::ok();
+    const Rect target = picture.rect();
     // A picture painted in the window's segment is put as it is while the
     // window is its size; given another size since (the screen is told in
     // the next wait), it goes through the staging memory until the screen
