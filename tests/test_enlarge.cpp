@@ -81,15 +81,17 @@ TEST(Scaler, ShrinkingAveragesWhatEachDisplayPixelCovers) {
     EXPECT_EQ(out[1], gv::rgb(105, 200, 70)); // (255 + 2 x 30) / 3, ...
     EXPECT_EQ(out[2], out[0]) << "every row alike";
 
-    // A plain colour stays exactly itself at any scale, edge pixels included.
+    // A plain colour stays exactly itself at any scale, edge pixels included:
+    // white too, where weights that fell short of their whole would darken it.
     for (gv::ScaleFactor s : { gv::ScaleFactor(4, 5), gv::ScaleFactor(9, 10), gv::ScaleFactor(1, 3),
-                               gv::ScaleFactor(3, 8), gv::ScaleFactor(5, 4), gv::ScaleFactor(7, 3) }) {
-        const gv::Bitmap plain(13, 11, gv::rgb(201, 7, 128));
+                               gv::ScaleFactor(1, 5), gv::ScaleFactor(3, 8), gv::ScaleFactor(5, 4),
+                               gv::ScaleFactor(7, 3) }) {
+        const gv::Bitmap plain(13, 11, gv::rgb(255, 7, 128));
         const gv::Size shown { s.ceil_of(13), s.ceil_of(11) };
         std::vector<gv::Rgb> got(std::size_t(shown.width) * shown.height, 0xdeadbe);
         gv::Scaler(plain.size(), s)
             .paint(plain, { 0, 0, shown.width, shown.height }, got.data(), shown.width);
-        for (gv::Rgb p : got) ASSERT_EQ(p, gv::rgb(201, 7, 128)) << s.num() << "/" << s.den();
+        for (gv::Rgb p : got) ASSERT_EQ(p, gv::rgb(255, 7, 128)) << s.num() << "/" << s.den();
     }
 }
 
