@@ -18,7 +18,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <vector>
 
 namespace gv {
 
@@ -335,16 +334,18 @@ Status XcbWindow::present(const Bitmap& picture, std::span<const Rect> changed) 
 // would show whatever was on screen before.
 void XcbWindow::paint_margins() {
     m_margins_due = false;
-    std::vector<xcb_rectangle_t> margins;
+    // Four at most: the window around one rectangle.
+    std::array<xcb_rectangle_t, 4> margins {};
+    std::uint32_t count = 0;
     m_view.for_each_margin([&](Rect r) {
-        margins.push_back({ std::int16_t(r.x), std::int16_t(r.y), std::uint16_t(std::min(r.width, 65535)),
-                            std::uint16_t(std::min(r.height, 65535)) });
+        if (count < margins.size())
+            margins[count++] = { std::int16_t(r.x), std::int16_t(r.y),
+                                 std::uint16_t(std::min(r.width, 65535)),
+                                 std::uint16_t(std::min(r.height, 65535)) };
     });
-    if (margins.empty()) return;
+    if (count == 0) return;
     // The shared context's foreground is X's default, pixel 0: black.
-    sent(xcb_poly_fill_rectangle(m_ctx.connection, m_x, m_ctx.gc, std::uint32_t(margins.size()),
-                                 margins.data())
-             .sequence);
+    sent(xcb_poly_fill_rectangle(m_ctx.connection, m_x, m_ctx.gc, count, margins.data()).sequence);
 }
 
 bool XcbWindow::segment_for(Size size) {
