@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
         }
     }
     std::sort(ms.begin(), ms.end());
-    std::printf("scale %d: full present of 800 x 600, median of %d: %.3f ms\n", windows->scale(), presents,
-                ms[ms.size() / 2]);
+    std::printf("scale %d: full present of 800 x 600, median of %d: %.3f ms\n", windows->scale().num(),
+                presents, ms[ms.size() / 2]);
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "DesktopGeometry.h"
 #include "Geometry.h"
+#include "ScaleFactor.h"
 
 #include <algorithm>
 #include <charconv>
@@ -11,35 +12,49 @@
 
 namespace gv {
 
-// The whole-number factor a desktop scales programs by: GDK_SCALE where it
-// is a whole number; otherwise the X resource Xft.dpi in steps of 96 dpi;
-// otherwise 1. It is kept small enough that `artwork` still fits the display.
-inline int desktop_scale(std::string_view gdk_scale, std::optional<double> xft_dpi, Size display,
-                         Size artwork) {
-    int wanted = 0;
-    if (!gdk_scale.empty()) {
-        int v = 0;
-        const auto [end, error] = std::from_chars(gdk_scale.data(), gdk_scale.data() + gdk_scale.size(), v);
-        if (error == std::errc {} && end == gdk_scale.data() + gdk_scale.size() && v >= 1) wanted = v;
-    }
+// GDK_SCALE as GTK reads it: the whole number its leading digits make,
+// after any blanks and a sign (atol's reading: "2.0" is 2); a value that is
+// set but not positive means 1, and a set one is final. Unset: none.
+inline std::optional<int> gdk_scale(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    long v = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        v = std::min(v * 10 + (text[i] - '0'), 1000L);
+    if (negative || v <= 0) return 1;
+    return int(std::min(v, 64L));
+}
+
+// The scale a desktop shows programs at: GDK_SCALE if set (as GTK reads
+// it); otherwise the X resource Xft.dpi in steps of 96 dpi; otherwise 1.
+// Whole numbers, kept small enough that `artwork` still fits the display;
+// where it would not fit even at 1, the fraction below one at which it just
+// does, so that every part of it can still be reached.
+inline ScaleFactor desktop_scale(std::string_view gdk, std::optional<double> xft_dpi, Size display,
+                                 Size artwork) {
+    int wanted = gdk_scale(gdk).value_or(0);
     if (wanted == 0 && xft_dpi && *xft_dpi > 0 && std::isfinite(*xft_dpi))
         wanted = int(std::clamp(std::lround(*xft_dpi / 96.0), 1L, 64L));
     if (wanted == 0) wanted = 1;
-    if (artwork.width > 0 && artwork.height > 0)
-        wanted = std::min({ wanted, display.width / artwork.width, display.height / artwork.height });
-    return std::max(1, wanted);
+    if (artwork.width <= 0 || artwork.height <= 0 || display.width <= 0 || display.height <= 0) return wanted;
+    wanted = std::min({ wanted, display.width / artwork.width, display.height / artwork.height });
+    if (wanted >= 1) return wanted;
+    return std::min(ScaleFactor(display.width, artwork.width), ScaleFactor(display.height, artwork.height));
 }
 
 // The same on a desktop of monitors and panels: the artwork must fit the part
 // of the primary monitor that panels leave free, where a maximised window goes.
-inline int desktop_scale(std::string_view gdk_scale, std::optional<double> xft_dpi,
-                         const DesktopGeometry& desktop, Size artwork) {
-    return desktop_scale(gdk_scale, xft_dpi, desktop.primary().work_area.size(), artwork);
+inline ScaleFactor desktop_scale(std::string_view gdk, std::optional<double> xft_dpi,
+                                 const DesktopGeometry& desktop, Size artwork) {
+    return desktop_scale(gdk, xft_dpi, desktop.primary().work_area.size(), artwork);
 }
 
 // Windows' rule, the same whole-window one: the primary monitor's DPI (96
 // unscaled) in steps of 96; 0, an unknown DPI, is taken as 96.
-inline int dpi_scale(unsigned dpi, const DesktopGeometry& desktop, Size artwork) {
+inline ScaleFactor dpi_scale(unsigned dpi, const DesktopGeometry& desktop, Size artwork) {
     return desktop_scale({}, dpi > 0 ? std::optional<double>(dpi) : std::nullopt, desktop, artwork);
 }
 

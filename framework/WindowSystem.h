@@ -93,8 +93,10 @@ public:
     virtual void window_close_requested(ScreenIndex screen) = 0;
     // The user minimised or restored the window through the window system.
     virtual void window_state_changed(ScreenIndex screen, WindowState) = 0;
-    // The client area was resized by the window system: a maximised window
-    // on a display that changed.
+    // The picture the window shows changed size: a maximised window on a
+    // display that changed or given another size, or one whose picture may
+    // no longer be painted in the window's own memory (canvas). The screen
+    // takes a new picture of this size and paints all of it.
     virtual void window_resized(ScreenIndex screen, Size) = 0;
     // A key went down while the window had the keyboard focus.
     virtual void window_key(ScreenIndex screen, Key) = 0;

@@ -4,6 +4,7 @@
 // stated without windows.h so that tests run anywhere.
 
 #include "framework/DesktopGeometry.h"
+#include "framework/ScaleFactor.h"
 #include "framework/WindowSystem.h"
 
 namespace gv {
@@ -16,18 +17,22 @@ struct Win32Placement {
     bool system_chooses { false };
 };
 
-// A maximised window covers its monitor's work area as whole program pixels:
-// the remainder of a work area not divisible by the scale stays uncovered at
-// the right and bottom, rather than one program pixel being cut.
-inline Rect maximised_frame(const DesktopGeometry& display, int scale) {
+// A maximised window covers its monitor's work area as whole program pixels
+// at a whole-number scale: the remainder of a work area not divisible by the
+// scale stays uncovered at the right and bottom, rather than one program
+// pixel being cut. Below one, the work area itself, the picture shrunk to it.
+inline Rect maximised_frame(const DesktopGeometry& display, ScaleFactor scale) {
     const Rect area = display.maximised();
-    return { area.x, area.y, area.width / scale * scale, area.height / scale * scale };
+    if (!scale.whole()) return area;
+    const int f = scale.num();
+    return { area.x, area.y, area.width / f * f, area.height / f * f };
 }
 
 // `display` in display pixels; the request's size in the program's.
-inline Win32Placement place_window(const DesktopGeometry& display, int scale, const WindowRequest& wanted) {
+inline Win32Placement place_window(const DesktopGeometry& display, ScaleFactor scale,
+                                   const WindowRequest& wanted) {
     if (wanted.initial_state == WindowState::Maximized) return { maximised_frame(display, scale), false };
-    const Size size { wanted.client_size.width * scale, wanted.client_size.height * scale };
+    const Size size { scale.ceil_of(wanted.client_size.width), scale.ceil_of(wanted.client_size.height) };
     if (wanted.start_position == StartPosition::WindowsDefault)
         return { { 0, 0, size.width, size.height }, true };
     return { display.centred(size), false };
@@ -36,18 +41,11 @@ inline Win32Placement place_window(const DesktopGeometry& display, int scale, co
 // Where a window at `frame` goes once the display has changed: kept while a
 // monitor shows it, else where it would open now; the system's own
 // cascade's place being unknown, the first of ours stands for it.
-inline Rect placed_after_change(const DesktopGeometry& display, int scale, const WindowRequest& wanted,
-                                Rect frame) {
+inline Rect placed_after_change(const DesktopGeometry& display, ScaleFactor scale,
+                                const WindowRequest& wanted, Rect frame) {
     const Win32Placement now = place_window(display, scale, wanted);
     return display.placed_after_change(frame,
                                        now.system_chooses ? display.cascade(frame.size(), 0) : now.frame);
-}
-
-// A pointer position in the client area, in the program's pixels: rounded
-// down, so that a captured pointer left of or above the window stays outside it.
-constexpr Point to_program_pixels(int x, int y, int scale) {
-    auto down = [scale](int v) { return v >= 0 ? v / scale : -((-v + scale - 1) / scale); };
-    return { down(x), down(y) };
 }
 
 } // namespace gv

@@ -26,8 +26,7 @@ Win32Window::Win32Window(Win32WindowSystem& system, const WindowRequest& request
 }
 
 Status Win32Window::create() {
-    const int f = m_system.scale();
-    const Win32Placement place = place_window(m_system.display(), f, m_request);
+    const Win32Placement place = place_window(m_system.display(), m_system.scale(), m_request);
     const std::u16string title = cp1252_to_utf16(m_request.title);
     // Only a window that asks for a task-bar button is unowned; the hidden
     // owner keeps the others off the task bar.
@@ -56,6 +55,7 @@ Status Win32Window::create() {
             return Status::failure(last_error("SetWindowPos"));
     }
     m_maximised = m_request.initial_state == WindowState::Maximized;
+    m_scaler = Scaler(m_request.client_size, m_system.scale());
     set_pixels(place.frame.size());
     return Status::ok();
 }
@@ -80,9 +80,39 @@ Win32Window::~Win32Window() {
     destroy_icons(m_icons);
 }
 
+// The picture is the artwork's size; a maximised one grows with its window
+// where that leaves room beyond the artwork, never shrinking below it, so
+// that the window shows it whole.
 void Win32Window::set_pixels(Size pixels) {
+    const ScaleFactor s = m_system.scale();
     m_pixels = pixels;
-    m_size = { pixels.width / m_system.scale(), pixels.height / m_system.scale() };
+    m_size = m_request.client_size;
+    if (m_maximised) {
+        const Size display = m_system.display().display();
+        m_size = { std::max(m_size.width, s.floor_in_program(std::min(pixels.width, display.width))),
+                   std::max(m_size.height, s.floor_in_program(std::min(pixels.height, display.height))) };
+    }
+    const WindowView view = WindowView::fit(m_size, m_pixels, s, m_system.display().display());
+    if (view == m_view) return;
+    if (view.scale() != m_scaler.scale() || view.picture() != m_view.picture())
+        m_scaler = Scaler(view.picture(), view.scale());
+    m_view = view;
+    m_margins_due = true;
+}
+
+// A size the program did not ask for (a window manager under Wine, a
+// snap): the whole picture is shown in it, painted again.
+void Win32Window::resized(Size pixels) {
+    if (pixels == m_pixels || pixels.width <= 0 || pixels.height <= 0) return;
+    const WindowView before = m_view;
+    set_pixels(pixels);
+    if (m_view == before) return;
+    m_presented = false; // the DIB no longer matches the window
+    // The screen takes a new surface where it painted in place and no longer may.
+    if (m_view.picture() != before.picture() || m_view.one_to_one() != before.one_to_one())
+        queue([size = m_size](WindowEvents& e, ScreenIndex s) { e.window_resized(s, size); });
+    else
+        queue([](WindowEvents& e, ScreenIndex s) { e.window_exposed(s); });
 }
 
 void Win32Window::queue(std::function<void(WindowEvents&, ScreenIndex)> event) {
@@ -196,6 +226,7 @@ bool Win32Window::dib_for(Size pixels) {
     m_dib_old = SelectObject(m_dib_dc, m_dib);
     m_dib_pixels = static_cast<Rgb*>(bits);
     m_dib_size = pixels;
+    m_margins_due = true; // a new DIB's pixels are not yet black
     return true;
 }
 
@@ -215,9 +246,20 @@ void Win32Window::release_dib() {
 
 Rgb* Win32Window::canvas(Size size) {
     // Only where the window's pixels are the picture's own.
-    if (m_system.scale() != 1 || size.width <= 0 || size.height <= 0 || !dib_for(size)) return nullptr;
+    if (!m_view.one_to_one() || size != m_pixels || size.width <= 0 || size.height <= 0 || !dib_for(size))
+        return nullptr;
     GdiFlush(); // the system may still be reading it
     return m_dib_pixels;
+}
+
+// What the picture does not cover is black in the window's pixels, so that
+// the window never shows what was on screen before it.
+void Win32Window::paint_margins() {
+    m_margins_due = false;
+    m_view.for_each_margin([&](Rect r) {
+        for (int y = r.y; y < r.bottom(); ++y)
+            std::fill_n(m_dib_pixels + std::ptrdiff_t(y) * m_dib_size.width + r.x, r.width, Rgb(0));
+    });
 }
 
 void Win32Window::blit(HDC target, Rect r) {
@@ -225,24 +267,34 @@ void Win32Window::blit(HDC target, Rect r) {
 }
 
 Status Win32Window::present(const Bitmap& picture, std::span<const Rect> changed) {
-    const int f = m_system.scale();
+    // A picture of the size before the window's last change: the screen
+    // is told in the next wait and paints it all again at the new size.
+    if (picture.size() != m_view.picture()) return Status::ok();
     const bool in_place = m_dib_pixels && picture.data() == m_dib_pixels;
+    if (in_place && !m_view.one_to_one()) return present_stretched(picture);
     if (!in_place) {
         if (!dib_for(m_pixels)) return Status::failure(last_error("CreateDIBSection"));
         GdiFlush();
     }
-    const Rect target =
-        Rect { 0, 0, m_dib_size.width / f, m_dib_size.height / f }.intersected(picture.rect());
+    const Rect target = picture.rect();
     const HDC dc = GetDC(m_hwnd);
     if (!dc) return Status::failure(last_error("GetDC"));
     bool put = true;
+    if (m_margins_due && !in_place) {
+        paint_margins();
+        m_view.for_each_margin([&](Rect r) {
+            if (!BitBlt(dc, r.x, r.y, r.width, r.height, m_dib_dc, r.x, r.y, SRCCOPY)) put = false;
+        });
+    }
+    const Point at = m_view.shown().origin();
     for (const Rect r : changed) {
         const Rect d = r.intersected(target);
         if (d.empty()) continue;
-        const Rect out { d.x * f, d.y * f, d.width * f, d.height * f };
+        const Rect out = m_view.to_display(d);
+        if (out.empty()) continue;
         if (!in_place)
-            enlarge(picture, d, f, m_dib_pixels + std::ptrdiff_t(out.y) * m_dib_size.width + out.x,
-                    m_dib_size.width);
+            m_scaler.paint(picture, out.translated(-at.x, -at.y),
+                           m_dib_pixels + std::ptrdiff_t(out.y) * m_dib_size.width + out.x, m_dib_size.width);
         if (!BitBlt(dc, out.x, out.y, out.width, out.height, m_dib_dc, out.x, out.y, SRCCOPY)) put = false;
     }
     const std::string refused = put ? std::string() : last_error("BitBlt");
@@ -252,11 +304,31 @@ Status Win32Window::present(const Bitmap& picture, std::span<const Rect> changed
     return Status::ok();
 }
 
+// A picture painted in the DIB while the window has since been given
+// another size (the screen is told in the next wait, and then paints
+// elsewhere): the whole of it stretched by the system, black around it.
+Status Win32Window::present_stretched(const Bitmap& picture) {
+    const HDC dc = GetDC(m_hwnd);
+    if (!dc) return Status::failure(last_error("GetDC"));
+    const Rect shown = m_view.shown();
+    SetStretchBltMode(dc, HALFTONE);
+    bool put = StretchBlt(dc, shown.x, shown.y, shown.width, shown.height, m_dib_dc, 0, 0, picture.width(),
+                          picture.height(), SRCCOPY) != 0;
+    m_view.for_each_margin([&](Rect r) {
+        if (!PatBlt(dc, r.x, r.y, r.width, r.height, BLACKNESS)) put = false;
+    });
+    const std::string refused = put ? std::string() : last_error("StretchBlt");
+    ReleaseDC(m_hwnd, dc);
+    if (!put) return Status::failure(refused);
+    // The DIB is not the window's pixels: a repaint of the window asks the program.
+    m_presented = false;
+    return Status::ok();
+}
+
 // [what the window procedure hears]
 
 bool Win32Window::handle(UINT message, WPARAM wp, LPARAM lp, LRESULT& result) {
-    const int f = m_system.scale();
-    auto pointer = [f, lp] { return to_program_pixels(short(LOWORD(lp)), short(HIWORD(lp)), f); };
+    auto pointer = [this, lp] { return m_view.to_program({ short(LOWORD(lp)), short(HIWORD(lp)) }); };
     auto button = [&](MouseButton which, bool pressed) {
         // Held while pressed, as an X server grabs the pointer for the window pressed in.
         if (pressed)
@@ -300,6 +372,8 @@ bool Win32Window::handle(UINT message, WPARAM wp, LPARAM lp, LRESULT& result) {
             follow_display();
             queue([state = m_maximised ? WindowState::Maximized : WindowState::Normal](
                       WindowEvents& e, ScreenIndex s) { e.window_state_changed(s, state); });
+        } else if (wp == SIZE_RESTORED || wp == SIZE_MAXIMIZED) {
+            resized({ int(LOWORD(lp)), int(HIWORD(lp)) });
         }
         return false;
     case WM_MOUSEMOVE:

@@ -6,7 +6,9 @@
 #include "Win32Api.h"
 #include "Win32Icon.h"
 
+#include "framework/Enlarge.h"
 #include "framework/WindowSystem.h"
+#include "framework/WindowView.h"
 
 #include <functional>
 #include <memory>
@@ -44,6 +46,10 @@ private:
     Status create();
     void set_icon(const IconImage&);
     void set_pixels(Size pixels);
+    // The system gave the window a size of its own choosing.
+    void resized(Size pixels);
+    void paint_margins();
+    Status present_stretched(const Bitmap&);
     Status place_maximised();
     void place_again();
     bool dib_for(Size pixels);
@@ -57,8 +63,11 @@ private:
     WindowEvents& m_events;
     HWND m_hwnd { nullptr };
     Win32Icons m_icons;
-    Size m_pixels; // display pixels
-    Size m_size;   // the program's pixels
+    Size m_pixels;     // display pixels
+    Size m_size;       // the program's pixels
+    WindowView m_view; // where the picture lies in the window
+    Scaler m_scaler;
+    bool m_margins_due { true }; // the window outside the picture is to be painted black
     bool m_maximised { false };
     bool m_minimised { false };
     // Hidden in place of minimising: a window without a task-bar button

@@ -42,6 +42,7 @@
 #include "Win32EventQueue.h"
 
 #include "framework/WindowSystem.h"
+#include "framework/WindowView.h"
 
 #include <cstdint>
 #include <memory>
@@ -65,12 +66,12 @@ public:
 
     ErrorOr<std::unique_ptr<Window>> create_window(const WindowRequest&, WindowEvents&) override;
     WaitResult wait(std::optional<std::int64_t> timeout_ms) override;
-    // In the program's pixels: the display's divided by the scale.
-    DesktopGeometry geometry() const override { return m_display.divided(m_scale); }
+    // In the program's pixels: the display's divided by the scale, rounded down.
+    DesktopGeometry geometry() const override { return in_program_pixels(m_display, m_scale); }
     ColorScheme color_scheme() const override;
 
     // For the layer's windows.
-    int scale() const { return m_scale; }
+    ScaleFactor scale() const { return m_scale; }
     const DesktopGeometry& display() const { return m_display; }
     HINSTANCE instance() const { return m_instance; }
     HWND owner() const { return m_owner; }
@@ -99,7 +100,7 @@ private:
 
     HINSTANCE m_instance { nullptr };
     HWND m_owner { nullptr };
-    int m_scale { 1 };
+    ScaleFactor m_scale;
     DesktopGeometry m_display;
     Win32EventQueue m_queue;
     std::vector<Win32Window*> m_windows;

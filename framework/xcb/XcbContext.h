@@ -10,6 +10,7 @@
 
 #include "framework/Bitmap.h"
 #include "framework/DesktopGeometry.h"
+#include "framework/ScaleFactor.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -37,7 +38,7 @@ struct XcbContext {
     std::uint32_t gc { 0 };       // one serves every window: all are of one depth
     XcbExtensionCodes extensions;
     std::string program;
-    int scale { 1 }; // display pixels per program pixel
+    ScaleFactor scale; // display pixels per program pixel
     std::uint32_t max_request_bytes { 0 };
     // Pictures presented without shared memory pass through this, widened:
     // made at the start, so that a paint never allocates.

@@ -117,11 +117,19 @@ void XcbWindowSystem::dispatch(void* generic) {
         if (reinterpret_cast<xcb_mapping_notify_event_t*>(event)->request == XCB_MAPPING_KEYBOARD)
             m_keyboard->reread();
         break;
-    case XCB_CONFIGURE_NOTIFY:
-        // The root's own: the display's size changed.
-        if (reinterpret_cast<xcb_configure_notify_event_t*>(event)->window == m_ctx.root)
+    case XCB_CONFIGURE_NOTIFY: {
+        // The root's own: the display's size changed. One of ours: the size
+        // the window manager gave it, as the server tells it; a window
+        // manager's own (sent) notice may carry another (spectrwm's the
+        // size asked for, not the tile's).
+        const auto* e = reinterpret_cast<xcb_configure_notify_event_t*>(event);
+        const bool sent = (event->response_type & 0x80) != 0;
+        if (e->window == m_ctx.root)
             m_geometry_stale = true;
+        else if (XcbWindow* w = m_windows.find(e->window); w && e->event == e->window && !sent)
+            w->configured({ e->width, e->height });
         break;
+    }
     case XCB_FOCUS_IN:
     case XCB_FOCUS_OUT: {
         const auto* e = reinterpret_cast<xcb_focus_in_event_t*>(event);

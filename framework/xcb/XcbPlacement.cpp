@@ -2,13 +2,13 @@
 
 namespace gv {
 
-Size window_pixels(const DesktopGeometry& display, int scale, const WindowRequest& wanted) {
+Size window_pixels(const DesktopGeometry& display, ScaleFactor scale, const WindowRequest& wanted) {
     return wanted.initial_state == WindowState::Maximized
                ? display.maximised().size()
-               : Size { wanted.client_size.width * scale, wanted.client_size.height * scale };
+               : Size { scale.ceil_of(wanted.client_size.width), scale.ceil_of(wanted.client_size.height) };
 }
 
-Rect place_window(const DesktopGeometry& display, int scale, const WindowRequest& wanted,
+Rect place_window(const DesktopGeometry& display, ScaleFactor scale, const WindowRequest& wanted,
                   int default_places) {
     if (wanted.initial_state == WindowState::Maximized) return display.maximised();
     const Size size = window_pixels(display, scale, wanted);

@@ -40,6 +40,7 @@ XcbWindow::XcbWindow(const XcbContext& ctx, std::uint32_t x_window, const Window
     , m_unconfirmed(unconfirmed) {
     m_frame = place_window(ctx.geometry, ctx.scale, request, ctx.default_places);
     m_maximised = request.initial_state == WindowState::Maximized;
+    m_scaler = Scaler(request.client_size, ctx.scale);
     set_size(m_frame.size());
     m_ctx.stack->adopt(this);
 }
@@ -89,14 +90,46 @@ void XcbWindow::sent(unsigned sequence) {
     m_ctx.log->note(sequence, m_x);
 }
 
+// The picture is the artwork's size; a maximised one grows with its window
+// where that leaves room beyond the artwork, never shrinking below it, so
+// that the window shows it whole.
 void XcbWindow::set_size(Size pixels) {
-    const int f = m_ctx.scale;
+    const ScaleFactor s = m_ctx.scale;
     m_pixels = pixels;
-    m_size = { pixels.width / f, pixels.height / f };
+    m_size = m_request.client_size;
+    if (m_maximised) {
+        const Size display = m_ctx.geometry.display();
+        m_size = { std::max(m_size.width, s.floor_in_program(std::min(pixels.width, display.width))),
+                   std::max(m_size.height, s.floor_in_program(std::min(pixels.height, display.height))) };
+    }
+    const WindowView view = WindowView::fit(m_size, m_pixels, s, m_ctx.geometry.display());
+    if (view == m_view) return;
+    if (view.scale() != m_scaler.scale() || view.picture() != m_view.picture())
+        m_scaler = Scaler(view.picture(), view.scale());
+    m_view = view;
+    m_margins_due = true;
 }
 
-Point XcbWindow::to_model(int x, int y) const {
-    return { x / m_ctx.scale, y / m_ctx.scale };
+// The window manager's size, not the one asked for: a tiling one, a border
+// taken out of the window, a full-screen policy. The whole picture is shown
+// in it; the screen paints again, at a new size if the picture's changed.
+void XcbWindow::configured(Size pixels) {
+    if (pixels == m_pixels) return;
+    const WindowView before = m_view;
+    set_size(pixels);
+    if (m_view == before) return;
+    // A new picture size, or a window no longer its picture's own size (the
+    // screen painted in place must paint elsewhere now), makes the screen
+    // take a new surface; otherwise it paints the same again.
+    const bool resized = m_view.picture() != before.picture() || m_view.one_to_one() != before.one_to_one();
+    m_ctx.queue->push(
+        [this, size = m_size, resized] {
+            if (resized)
+                m_events.window_resized(m_request.screen, size);
+            else
+                m_events.window_exposed(m_request.screen);
+        },
+        this);
 }
 
 // [showing]
@@ -265,7 +298,7 @@ void XcbWindow::pass_focus_down() {
 
 Rgb* XcbWindow::canvas(Size size) {
     // Only where the window's pixels are the picture's own.
-    if (m_ctx.scale != 1 || !m_ctx.shared) return nullptr;
+    if (!m_view.one_to_one() || size != m_pixels || !m_ctx.shared) return nullptr;
     if (!segment_for(size)) return nullptr;
     m_ctx.shared->await_idle(*m_segment);
     return m_segment->pixels();
@@ -277,34 +310,64 @@ void XcbWindow::ready_canvas() {
 
 Status XcbWindow::present(const Bitmap& picture, std::span<const Rect> changed) {
     if (Status confirmed = confirm(); !confirmed) return confirmed;
-    if (m_gone) return Status::ok();
-    const int f = m_ctx.scale;
-    const Rect target = Rect { 0, 0, m_pixels.width / f, m_pixels.height / f }.intersected(picture.rect());
-    const bool painted_in_place = m_segment && picture.data() == m_segment->pixels();
+    // A picture of the size before the window's last change: the screen
+    // is told in the next wait and paints it all again at the new size.
+    if (m_gone || picture.size() != m_view.picture()) return Status::ok();
+    const Rect target = picture.rect();
+    // A picture painted in the window's segment is put as it is while the
+    // window is its size; given another size since (the screen is told in
+    // the next wait), it goes through the staging memory until the screen
+    // paints elsewhere, as the segment it is painted in must stay.
+    const bool in_segment = m_segment && picture.data() == m_segment->pixels();
+    const bool painted_in_place = in_segment && m_view.one_to_one();
     // Plain pictures are written in requests, which a server that has
     // stopped reading lets fill the socket.
     XcbServerWait writing;
     // A picture painted elsewhere goes into a segment of the window's pixels,
     // once the server has read the last one put through it.
-    if (!painted_in_place && m_ctx.shared && segment_for(m_pixels)) m_ctx.shared->await_idle(*m_segment);
+    if (!in_segment && m_ctx.shared && segment_for(m_pixels)) m_ctx.shared->await_idle(*m_segment);
+    const bool through_segment = m_segment && !in_segment;
+    if (m_margins_due) paint_margins();
+    const Point at = m_view.shown().origin();
     for (Rect r : changed) {
         const Rect d = r.intersected(target);
         if (d.empty()) continue;
-        const Rect out { d.x * f, d.y * f, d.width * f, d.height * f };
+        const Rect out = m_view.to_display(d);
+        if (out.empty()) continue;
         if (painted_in_place) {
             put_shared(out, picture.size());
-        } else if (m_segment) {
-            enlarge(picture, d, f,
-                    m_segment->pixels() + std::ptrdiff_t(out.y) * m_pixels.width + std::ptrdiff_t(out.x),
-                    m_pixels.width);
+        } else if (through_segment) {
+            m_scaler.paint(picture, out.translated(-at.x, -at.y),
+                           m_segment->pixels() + std::ptrdiff_t(out.y) * m_pixels.width +
+                               std::ptrdiff_t(out.x),
+                           m_pixels.width);
             put_shared(out, m_pixels);
         } else {
-            put_plain(picture, d);
+            put_plain(picture, out);
         }
     }
     // Not waited for: the segment's next writer waits until the server has
     // read it (XcbSharedMemory::await_idle).
     return Status::ok();
+}
+
+// The window has no background, so that nothing flashes before the first
+// picture: what the picture does not cover is painted black here, or it
+// would show whatever was on screen before.
+void XcbWindow::paint_margins() {
+    m_margins_due = false;
+    // Four at most: the window around one rectangle.
+    std::array<xcb_rectangle_t, 4> margins {};
+    std::uint32_t count = 0;
+    m_view.for_each_margin([&](Rect r) {
+        if (count < margins.size())
+            margins[count++] = { std::int16_t(r.x), std::int16_t(r.y),
+                                 std::uint16_t(std::min(r.width, 65535)),
+                                 std::uint16_t(std::min(r.height, 65535)) };
+    });
+    if (count == 0) return;
+    // The shared context's foreground is X's default, pixel 0: black.
+    sent(xcb_poly_fill_rectangle(m_ctx.connection, m_x, m_ctx.gc, count, margins.data()).sequence);
 }
 
 bool XcbWindow::segment_for(Size size) {
@@ -330,23 +393,25 @@ void XcbWindow::put_shared(Rect out, Size whole) {
     m_ctx.shared->used(*m_segment, put);
 }
 
-// Without shared memory: the rectangle, widened, through the system's
-// staging memory, in strips of columns and rows that fit it and the
+// Without shared memory: `out`, display pixels of the window, through the
+// system's staging memory, in strips of columns and rows that fit it and the
 // server's largest request.
-void XcbWindow::put_plain(const Bitmap& picture, Rect d) {
-    const int f = m_ctx.scale;
+void XcbWindow::put_plain(const Bitmap& picture, Rect out) {
     const std::size_t room = std::min(m_ctx.staging_pixels, std::size_t(m_ctx.max_request_bytes - 64) / 4);
-    const int columns = std::clamp(int(room / std::size_t(f * f)), 1, d.width);
-    const int rows = std::max(1, int(room / std::size_t(columns * f * f)));
+    const int f = std::max(1, m_view.scale().ceil_of(1));
+    // Whole blocks of f pixels a strip, so that the whole-number path stays exact blocks.
+    const int columns = std::clamp(int(room / std::size_t(f * f)), 1, std::max(1, out.width / f)) * f;
+    const int rows = std::max(1, int(room / std::size_t(columns * f))) * f;
+    const Point at = m_view.shown().origin();
     Rgb* staging = m_ctx.staging;
-    for (int x = d.x; x < d.right(); x += columns) {
-        const int width = std::min(columns, d.right() - x);
-        for (int y = d.y; y < d.bottom(); y += rows) {
-            const int height = std::min(rows, d.bottom() - y);
-            enlarge(picture, { x, y, width, height }, f, staging, width * f);
+    for (int x = out.x; x < out.right(); x += columns) {
+        const int width = std::min(columns, out.right() - x);
+        for (int y = out.y; y < out.bottom(); y += rows) {
+            const int height = std::min(rows, out.bottom() - y);
+            m_scaler.paint(picture, Rect { x, y, width, height }.translated(-at.x, -at.y), staging, width);
             sent(xcb_put_image(m_ctx.connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_x, m_ctx.gc,
-                               std::uint16_t(width * f), std::uint16_t(height * f), std::int16_t(x * f),
-                               std::int16_t(y * f), 0, 24, std::uint32_t(width * f * height * f * 4),
+                               std::uint16_t(width), std::uint16_t(height), std::int16_t(x), std::int16_t(y),
+                               0, 24, std::uint32_t(width * height * 4),
                                reinterpret_cast<const std::uint8_t*>(staging))
                      .sequence);
         }

@@ -7,7 +7,9 @@
 #include "XcbProperties.h"
 #include "XcbSharedMemory.h"
 
+#include "framework/Enlarge.h"
 #include "framework/WindowSystem.h"
+#include "framework/WindowView.h"
 
 #include <array>
 #include <chrono>
@@ -45,7 +47,12 @@ public:
     void check_minimised();
 
     // Events from the server about this window.
-    void exposed() { m_events.window_exposed(m_request.screen); }
+    void exposed() {
+        m_margins_due = true;
+        m_events.window_exposed(m_request.screen);
+    }
+    // The server says what size the window has: the window manager's choice.
+    void configured(Size pixels);
     void pointer_moved(int x, int y) { m_events.window_mouse_move(m_request.screen, to_model(x, y)); }
     void button(int x, int y, int which, bool pressed);
     void close_requested() { m_events.window_close_requested(m_request.screen); }
@@ -62,7 +69,8 @@ public:
 
 private:
     void set_size(Size pixels);
-    Point to_model(int x, int y) const;
+    Point to_model(int x, int y) const { return m_view.to_program({ x, y }); }
+    void paint_margins();
     void cover_display();
     void move_to(Rect frame);
     void expect_iconic();
@@ -82,9 +90,12 @@ private:
     std::uint32_t m_x;
     WindowRequest m_request;
     WindowEvents& m_events;
-    Rect m_frame;                          // display pixels, where it was placed
-    Size m_pixels;                         // display pixels
-    Size m_size;                           // the program's pixels
+    Rect m_frame;      // display pixels, where it was placed
+    Size m_pixels;     // display pixels
+    Size m_size;       // the program's pixels
+    WindowView m_view; // where the picture lies in the window
+    Scaler m_scaler;
+    bool m_margins_due { true };           // the window outside the picture is to be painted black
     std::optional<unsigned> m_unconfirmed; // its CreateWindow, until the server's word is had
     std::uint32_t m_initial_state { kNormalState };
     bool m_map_asked { false };

@@ -15,6 +15,7 @@
 #include "XcbWindowManager.h"
 
 #include "framework/DesktopScale.h"
+#include "framework/WindowView.h"
 
 #include <xcb/randr.h>
 #include <xcb/shm.h>
@@ -191,7 +192,7 @@ void XcbWindowSystem::end_launch() {
 }
 
 DesktopGeometry XcbWindowSystem::geometry() const {
-    return m_ctx.geometry.divided(m_ctx.scale);
+    return in_program_pixels(m_ctx.geometry, m_ctx.scale);
 }
 
 // The display changed: placement follows, maximised windows cover what is

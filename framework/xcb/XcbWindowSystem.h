@@ -65,7 +65,8 @@ public:
     // named, none there, one that refuses us or never answers, or one with no
     // 24-bit true-colour visual. On a desktop that scales programs, every
     // window is enlarged by the desktop's whole-number factor, kept small
-    // enough for `largest_artwork` to fit the display. `program` names the
+    // enough for `largest_artwork` to fit the display, and shrunk below one
+    // where even that would not fit. `program` names the
     // windows' class (WM_CLASS) and the layer's own messages.
     static ErrorOr<std::unique_ptr<XcbWindowSystem>> open(std::string_view program,
                                                           Size largest_artwork = {});
@@ -80,10 +81,10 @@ public:
     void plan(std::span<const PlannedWindow>) override;
     bool prepare_next() override;
     void warm(std::int64_t at) override;
-    // In the program's pixels: the display's divided by the scale.
+    // In the program's pixels: the display's divided by the scale, rounded down.
     DesktopGeometry geometry() const override;
     // Display pixels per program pixel.
-    int scale() const { return m_ctx.scale; }
+    ScaleFactor scale() const { return m_ctx.scale; }
     // When a window the window manager was given a while to iconify is to be looked at.
     std::optional<std::int64_t> own_deadline() const override;
     WaitResult wait(std::optional<std::int64_t> timeout_ms) override;

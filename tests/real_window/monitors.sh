@@ -167,6 +167,8 @@ display_changes() {
   mw=1366 mh=768
   xdotool mousemove 78 238 click 1
   expect_at "$grid_title" "$(centred 401 364)" "the selection grid after the change"
+  # Closed before its timer unloads the notice, the notice would show it again.
+  poll 5 gone "$notice_title" || fail "the loading notice stayed ($setting)"
   read -r x y _ < <(title_geometry "$grid_title")
   ((x + 388 < 1366 && y + 13 < 768)) || fail "the grid's close mark at $((x + 388)), $((y + 13)) is off screen ($setting)"
   close_from_mark "$grid_title" 388 13

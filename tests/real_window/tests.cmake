@@ -27,6 +27,8 @@ grimveil_real_window_test(late_wm late_wm.sh ${GUIDE})
 grimveil_real_window_test(wm_signs wm_signs.sh ${GUIDE} $<TARGET_FILE:x_probe>)
 grimveil_real_window_test(monitors monitors.sh ${GUIDE})
 grimveil_real_window_test(desktop_geometry desktop_geometry.sh ${GUIDE} $<TARGET_FILE:x_probe>)
+# Windows given a size of the window manager's or the screen's choosing.
+grimveil_real_window_test(fit fit.sh ${GUIDE} $<TARGET_FILE:xpixel>)
 # The window managers of the desktops people use, and Weston with Xwayland.
 grimveil_real_window_test(desktop_openbox desktop_tour.sh ${GUIDE} openbox)
 grimveil_real_window_test(desktop_xfwm4 desktop_tour.sh ${GUIDE} xfwm4)

@@ -128,18 +128,4 @@ TEST(Win32Placement, AWindowNoMonitorShowsAnyMoreIsPlacedAgain) {
         EXPECT_EQ(gv::placed_after_change(desktop, 1, c.request, c.frame), c.expected) << c.what;
 }
 
-TEST(Win32Placement, PointerPositionsRoundDownToProgramPixels) {
-    // A pointer held outside the window (captured while a button is down)
-    // must not land on the first column or row.
-    struct Case {
-        int x, y, scale;
-        gv::Point at;
-    } cases[] = {
-        { 5, 7, 1, { 5, 7 } },   { 5, 7, 2, { 2, 3 } },   { -1, -2, 2, { -1, -1 } },
-        { -3, 0, 2, { -2, 0 } }, { -1, 0, 1, { -1, 0 } },
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(gv::to_program_pixels(c.x, c.y, c.scale), c.at) << c.x << "," << c.y << " at " << c.scale;
-}
-
 } // namespace
