@@ -6,12 +6,15 @@
 #    program with status 0.
 # 2. A 640 x 480 primary monitor beside a 1920 x 1080 one: the same on the
 #    small primary.
-# 3. matchbox, which makes every window full screen: the grid's window is
-#    black outside its picture (no frozen copy of the main menu), and its
-#    close mark and then Exit to System work.
-# 4. spectrwm, which tiles windows whatever their size hints say: a fighter
-#    page given a tile narrower than its artwork closes from its close mark,
-#    and Exit to System works on the main menu shrunk into its tile.
+# 3. matchbox, which makes every window but dialogs full screen: the grid
+#    floats at its own size, its close mark and Exit to System work; and the
+#    grid given the whole screen by another client is black outside its
+#    picture (no frozen copy of the main menu), its close mark still works.
+# 4. spectrwm, which tiles normal windows whatever their size hints say: a
+#    fighter page closes from its close mark, and Exit to System works in
+#    the main menu's tile.
+# 5. a fighter page given a tile narrower than its artwork by another client
+#    closes from its close mark: the whole artwork shrunk into the tile.
 #   fit.sh <grimveil-guide> <xpixel>
 set -euo pipefail
 guide=$1
@@ -104,7 +107,9 @@ xrandr --setmonitor '*S' 640/169x480/127+0+0 screen >/dev/null
 xrandr --setmonitor B 1920/508x1080/286+640+0 none >/dev/null
 small_primary
 
-# 3. matchbox: every window full screen.
+# 3. matchbox: every window full screen but dialogs, which the screens
+# other than the main menu say they are; then the same grid given the whole
+# screen by another client, with no window manager to refuse it.
 setting="matchbox"
 start_xvfb
 matchbox-window-manager -use_titlebar no >"$work/wm.log" 2>&1 &
@@ -112,9 +117,24 @@ pids+=($!)
 poll 10 wmctrl -m || fail "matchbox did not start: $(cat "$work/wm.log")"
 start_guide
 read -r pw ph < <(main_picture)
+[[ $(title_geometry "$main_title") == "0 0 1024 768" ]] || fail "matchbox did not give the main menu the screen: $(title_geometry "$main_title")"
 click_program "$main_title" "$pw" "$ph" 78 238
 grid_settled
-[[ $(title_geometry "$grid_title") == "0 0 1024 768" ]] || fail "matchbox did not make the grid full screen: $(title_geometry "$grid_title")"
+[[ $(title_geometry "$grid_title") == "311 202 401 364" ]] || fail "matchbox did not float the grid at its own size: $(title_geometry "$grid_title")"
+click_program "$grid_title" 401 364 388 13
+poll 5 gone "$grid_title" || fail "the grid did not close from its close mark ($setting)"
+exit_from_main
+pass "$setting: the main menu full screen, the grid floating; its close mark and Exit to System work"
+
+setting="a window given the whole screen"
+start_xvfb
+start_guide
+read -r pw ph < <(main_picture)
+click_program "$main_title" "$pw" "$ph" 78 238
+grid_settled
+xdotool windowmove "$(window_named "$grid_title")" 0 0 windowsize "$(window_named "$grid_title")" 1024 768
+poll 5 bash -c "[[ \$(xwininfo -id $(window_named "$grid_title") | awk '/Width:/ { print \$2 }') == 1024 ]]" ||
+  fail "the grid was not given the screen: $(title_geometry "$grid_title")"
 # Where the main menu's Exit to System was, the grid's window is black:
 # what lies outside its picture is painted, never left as it was.
 poll 5 bash -c "[[ \$('$xpixel' 68 583) == '0 0 0' && \$('$xpixel' 1023 767) == '0 0 0' ]]" \
@@ -125,7 +145,36 @@ poll 5 gone "$grid_title" || fail "the grid did not close from its close mark ($
 exit_from_main
 pass "$setting: black outside the grid's picture, its close mark and Exit to System work"
 
-# 4. spectrwm: windows tiled.
+# Omberl's portrait clicked until the page shows (a click before the hover
+# is painted lands on the plain portrait), and the page settled where the
+# window manager, if any, puts it among the others.
+open_omberl() {
+  local deadline=$((SECONDS + 10))
+  until has_window "$omberl_title"; do
+    ((SECONDS < deadline)) || fail "no page for Omberl after clicks on the grid at $(title_geometry "$grid_title") ($setting)"
+    click_program "$grid_title" 401 364 60 55
+    poll_ms 500 has_window "$omberl_title" || true
+  done
+  poll 5 settled "$omberl_title" || fail "Omberl's page never settled: $(title_geometry "$omberl_title")"
+}
+settled() {
+  local before
+  before=$(title_geometry "$1")
+  sleep 0.3
+  [[ $(title_geometry "$1") == "$before" ]]
+}
+close_omberl_grid_exit() {
+  click_program "$omberl_title" 681 364 669 8
+  poll 5 gone "$omberl_title" || fail "Omberl's page at $(title_geometry "$omberl_title") did not close from its close mark at $(at_program "$omberl_title" 681 364 669 8) ($setting)"
+  click_program "$grid_title" 401 364 388 13
+  poll 5 gone "$grid_title" || fail "the grid did not close from its close mark ($setting)"
+  read -r pw ph < <(main_picture)
+  exit_from_main
+}
+
+# 4. spectrwm, which tiles windows whatever their size hints say but floats
+# dialogs: the page floats, or if tiled shows whole in its tile; the main
+# menu, a normal window, is tiled below the bar.
 setting="spectrwm"
 start_xvfb
 HOME=$work spectrwm >"$work/wm.log" 2>&1 &
@@ -135,27 +184,23 @@ start_guide
 read -r pw ph < <(main_picture)
 click_program "$main_title" "$pw" "$ph" 78 238
 grid_settled
-# Omberl's portrait, until the page shows (a click before the hover is painted lands on the plain portrait).
-deadline=$((SECONDS + 10))
-until has_window "$omberl_title"; do
-  ((SECONDS < deadline)) || fail "no page for Omberl after clicks on the grid at $(title_geometry "$grid_title") ($setting)"
-  click_program "$grid_title" 401 364 60 55
-  poll_ms 500 has_window "$omberl_title" || true
-done
-# The tiles settle once the window manager has placed the new window among them.
-settled() {
-  local before
-  before=$(title_geometry "$1")
-  sleep 0.3
-  [[ $(title_geometry "$1") == "$before" ]]
-}
-poll 5 settled "$omberl_title" || fail "Omberl's page never settled: $(title_geometry "$omberl_title")"
+open_omberl
 read -r _ _ w h < <(title_geometry "$omberl_title")
-((w < 681)) || fail "spectrwm gave Omberl's page $w x $h, not a tile narrower than its 681 x 364 ($setting)"
-click_program "$omberl_title" 681 364 669 8
-poll 5 gone "$omberl_title" || fail "Omberl's page at $(title_geometry "$omberl_title") did not close from its close mark at $(at_program "$omberl_title" 681 364 669 8) ($setting)"
-click_program "$grid_title" 401 364 388 13
-poll 5 gone "$grid_title" || fail "the grid did not close from its close mark ($setting)"
+close_omberl_grid_exit
+pass "$setting: the page at $w x $h closes from its close mark; Exit to System works in the main menu's tile"
+
+# 5. A page given a smaller size than its artwork, as a tiler's tile: by
+# another client, with no window manager to refuse it.
+setting="a page given a narrow tile"
+start_xvfb
+start_guide
 read -r pw ph < <(main_picture)
-exit_from_main
-pass "$setting: a page in a $w x $h tile closes from its close mark; Exit to System works in the main menu's tile"
+click_program "$main_title" "$pw" "$ph" 78 238
+grid_settled
+open_omberl
+page=$(window_named "$omberl_title")
+xdotool windowsize "$page" 524 376
+poll 5 bash -c "[[ \$(xwininfo -id $page | awk '/Width:/ { print \$2 }') == 524 ]]" ||
+  fail "Omberl's page was not given the tile: $(title_geometry "$omberl_title")"
+close_omberl_grid_exit
+pass "$setting: the page in a 524 x 376 tile closes from its close mark"
