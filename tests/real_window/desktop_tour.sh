@@ -245,24 +245,10 @@ frame_of() {
   done
   echo "$w"
 }
-# xdotool search ends at an X error when a window goes while it looks, as
-# windows do while the program walks its screens: it looks again then.
-search() {
-  local out status _
-  for _ in 1 2 3 4 5 6 7 8; do
-    status=0
-    out=$(xdotool search "$@" 2>"$work/search.err") || status=$?
-    if ! grep -q "X Error" "$work/search.err"; then
-      [[ -z $out ]] || echo "$out"
-      return "$status"
-    fi
-  done
-  fail "xdotool search $* failed: $(cat "$work/search.err")"
-}
 # The shown window whose title matches a regular expression, and whether
 # one is loaded, shown or not.
-find_window() { search --onlyvisible --name "^$1\$" | head -n1; }
-loaded() { [[ -n $(search --name "^$1\$") ]]; }
+find_window() { search_windows --onlyvisible --name "^$1\$" | head -n1; }
+loaded() { [[ -n $(search_windows --name "^$1\$") ]]; }
 unloaded() { ! loaded "$1"; }
 wm_state() { xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/^[[:space:]]*window state: //p'; }
 map_state() { xwininfo -id "$1" 2>/dev/null | awk '/Map State:/ { print $3 }'; }
@@ -423,7 +409,7 @@ fi
 hidden_supported=$(xprop -root _NET_SUPPORTED | grep -c _NET_WM_STATE_HIDDEN || true)
 on_desktop() {
   local w state
-  for w in $(search --class "^$wm_class\$"); do
+  for w in $(search_windows --class "^$wm_class\$"); do
     state=$(wm_state "$w")
     case $state in
       Iconic) ((hidden_supported == 0)) || xprop -id "$w" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN || echo "$w" ;;
@@ -437,7 +423,7 @@ notice='Loading\.\.\.Please Wait'
 loaded "$last_of_walk" && fail "the last secrets page is loaded before Minimize..."
 click "$main" 68 560
 poll 5 loaded "$last_of_walk" || missing "Minimize... did not load the last secrets page"
-poll 5 unloaded "$notice" || fail "the walk's notice stayed: $(search --name "^$notice\$" | tr '\n' ' ')"
+poll 5 unloaded "$notice" || fail "the walk's notice stayed: $(search_windows --name "^$notice\$" | tr '\n' ' ')"
 # Weston's window manager iconifies nothing: it ignores WM_CHANGE_STATE
 # (WM_STATE stays Normal). Nor do i3, bspwm, dwm, spectrwm and xmonad, which
 # have no iconic state a client can ask for. There the main menu stays, as a

@@ -19,15 +19,7 @@ splash_layout=$4
 here=$(dirname "$0")
 # shellcheck source=wine_desktop.sh
 source "$here/wine_desktop.sh"
-start_xvfb 1024x768
-mkdir -p "$work/.config/openbox"
-cat >"$work/.config/openbox/rc.xml" <<'XML'
-<?xml version="1.0" encoding="UTF-8"?>
-<openbox_config xmlns="http://openbox.org/3.4/rc">
-  <margins><top>0</top><bottom>40</bottom><left>0</left><right>0</right></margins>
-</openbox_config>
-XML
-start_openbox
+start_openbox_with_panel
 start_wine "${5:-}"
 keep_wine_server
 

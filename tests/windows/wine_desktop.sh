@@ -5,6 +5,21 @@
 source "$(dirname "${BASH_SOURCE[0]}")/../real_window/xvfb.sh"
 export WINEDEBUG=-all
 
+# start_openbox_with_panel: openbox on a 1024 x 768 Xvfb, keeping the 40
+# pixels along the bottom as a panel would, so that the work area is not
+# the display.
+start_openbox_with_panel() {
+  start_xvfb 1024x768
+  mkdir -p "$work/.config/openbox"
+  cat >"$work/.config/openbox/rc.xml" <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <margins><top>0</top><bottom>40</bottom><left>0</left><right>0</right></margins>
+</openbox_config>
+XML
+  start_openbox
+}
+
 # start_wine [prefix]: the prefix given, kept, or one made in the test's
 # folder (about 20 s the first time), in the standard colour scheme: Wine's
 # own differs (its button face is 245 245 245), and the windows' pixels are
