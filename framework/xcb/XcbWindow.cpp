@@ -181,21 +181,7 @@ Status XcbWindow::minimize() {
 void XcbWindow::cover_display() {
     const Rect cover = m_ctx.geometry.maximised();
     if (m_frame == cover) return;
-    m_frame = cover;
-    xcb_connection_t* c = m_ctx.connection;
-    // First the hints: a window manager holds a window to them, and a
-    // new size outside them would be refused.
-    const auto hints = normal_hints(cover, true);
-    sent(xcb_change_property(c, XCB_PROP_MODE_REPLACE, m_x, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS,
-                             32, std::uint32_t(hints.size()), hints.data())
-             .sequence);
-    const std::uint32_t values[] { std::uint32_t(cover.x), std::uint32_t(cover.y), std::uint32_t(cover.width),
-                                   std::uint32_t(cover.height) };
-    sent(xcb_configure_window(c, m_x,
-                              XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
-                                  XCB_CONFIG_WINDOW_HEIGHT,
-                              values)
-             .sequence);
+    configure(cover, true);
     const Size before = m_size;
     set_size(cover.size());
     // Told from the next wait: this may run inside a show.
@@ -212,19 +198,24 @@ void XcbWindow::follow_display(std::optional<Point> at) {
     if (at) m_frame = { at->x, at->y, m_pixels.width, m_pixels.height };
     const Rect opened_now = place_window(m_ctx.geometry, m_ctx.scale, m_request, m_ctx.default_places);
     const Rect to = m_ctx.geometry.placed_after_change(m_frame, opened_now);
-    if (to.origin() != m_frame.origin()) move_to({ to.x, to.y, m_pixels.width, m_pixels.height });
+    if (to.origin() != m_frame.origin()) configure({ to.x, to.y, m_pixels.width, m_pixels.height }, false);
 }
 
-// Moves the window, its size kept, hints first as for a size.
-void XcbWindow::move_to(Rect frame) {
+// Puts the window at `frame`, its size too when `sized`. First the hints:
+// a window manager holds a window to them, and a place or size outside
+// them would be refused.
+void XcbWindow::configure(Rect frame, bool sized) {
     m_frame = frame;
     xcb_connection_t* c = m_ctx.connection;
     const auto hints = normal_hints(frame, true);
     sent(xcb_change_property(c, XCB_PROP_MODE_REPLACE, m_x, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS,
                              32, std::uint32_t(hints.size()), hints.data())
              .sequence);
-    const std::uint32_t values[] { std::uint32_t(frame.x), std::uint32_t(frame.y) };
-    sent(xcb_configure_window(c, m_x, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values).sequence);
+    const std::uint32_t values[] { std::uint32_t(frame.x), std::uint32_t(frame.y), std::uint32_t(frame.width),
+                                   std::uint32_t(frame.height) };
+    const std::uint16_t mask = XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y |
+                               (sized ? XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT : 0);
+    sent(xcb_configure_window(c, m_x, mask, values).sequence);
 }
 
 // Gives the window manager a moment to iconify the window, then looks.

@@ -72,7 +72,7 @@ private:
     Point to_model(int x, int y) const { return m_view.to_program({ x, y }); }
     void paint_margins();
     void cover_display();
-    void move_to(Rect frame);
+    void configure(Rect frame, bool sized);
     void expect_iconic();
     Status remake();
     Status confirm();
